@@ -1,0 +1,35 @@
+# make run  : install what is missing, build and start the program
+# make test : install what is missing, build and run every test
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test ci-extras clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@echo "The window comes with the next step; until then 'make test' checks the computation."
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+ifeq ($(CI),true)
+	@$(MAKE) --no-print-directory ci-extras
+endif
+
+# In CI: the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short run of each fuzzer.
+ci-extras:
+	scripts/ci-extras.sh
+
+clean:
+	rm -rf $(BUILD) build-*
