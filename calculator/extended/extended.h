@@ -93,6 +93,7 @@ std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised);
 
 // Always exact.
 Extended fromInt64(std::int64_t value);
+Extended fromUint64(std::uint64_t value);
 
 // Rounds to nearest, ties to even. Outside -2^63 .. 2^63-1 (or a NaN) raises
 // invalid and gives the "integer indefinite" -2^63.

@@ -4,13 +4,17 @@
 
 namespace kalvadur::fp {
 
-Extended fromInt64(std::int64_t value) {
+Extended fromUint64(std::uint64_t value) {
     if (value == 0) return Extended{};
-    const bool negative = value < 0;
+    const int shift = std::countl_zero(value);
+    return Extended::fromParts(false, static_cast<std::uint16_t>(Extended::exponentBias + 63 - shift), value << shift);
+}
+
+Extended fromInt64(std::int64_t value) {
     // Negating in unsigned arithmetic keeps -2^63 exact.
-    const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const int shift = std::countl_zero(magnitude);
-    return Extended::fromParts(negative, static_cast<std::uint16_t>(Extended::exponentBias + 63 - shift), magnitude << shift);
+    const std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const Extended result = fromUint64(magnitude);
+    return value < 0 ? negate(result) : result;
 }
 
 }  // namespace kalvadur::fp

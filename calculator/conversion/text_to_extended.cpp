@@ -1,0 +1,107 @@
+#include "conversion/text_to_extended.h"
+
+#include <cstdint>
+#include <string>
+
+#include "conversion/power_of_ten.h"
+#include "conversion/utf8.h"
+#include "failures/exceptions.h"
+
+namespace kalvadur {
+
+namespace {
+
+// The mantissa digits, accumulated as acc = acc × 10 + digit with every step
+// rounded. While the digits stay below 2^64 each step is exact, so they are
+// gathered in an integer first; only the rest goes through Extended.
+class DigitAccumulator {
+public:
+    void add(unsigned digit) {
+        if (inInteger_) {
+            if (integer_ < (~std::uint64_t{0} - digit) / 10) {
+                integer_ = integer_ * 10 + digit;
+                return;
+            }
+            inInteger_ = false;
+            value_ = fp::fromUint64(integer_);
+        }
+        if (raised_.has(FloatException::overflow)) return;  // invalid whatever follows
+        value_ = fp::multiply(value_, ten, raised_);
+        value_ = fp::add(value_, fp::fromUint64(digit), raised_);
+    }
+
+    Extended value() const { return inInteger_ ? fp::fromUint64(integer_) : value_; }
+    FloatExceptions& raised() { return raised_; }
+
+private:
+    static constexpr Extended ten = Extended::fromParts(false, 0x4002, 0xA000000000000000);
+    bool inInteger_ = true;
+    std::uint64_t integer_ = 0;
+    Extended value_;
+    FloatExceptions raised_;
+};
+
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr unsigned digitValue(char c) { return static_cast<unsigned>(c - '0'); }
+
+// The highest exponent that still takes another digit.
+constexpr std::int64_t exponentDigitLimit = 500;
+
+}  // namespace
+
+std::optional<Extended> parseExtended(std::string_view text, char32_t separator) {
+    const std::string sep = detail::encodeUtf8(separator);
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    const auto skipSpaces = [&] {
+        while (i < n && text[i] == ' ') ++i;
+    };
+
+    skipSpaces();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    DigitAccumulator accumulator;
+    bool hasMantissa = false;
+    for (; i < n && isDigit(text[i]); ++i) {
+        accumulator.add(digitValue(text[i]));
+        hasMantissa = true;
+    }
+    std::int64_t fractionDigits = 0;
+    if (text.substr(i).starts_with(sep)) {
+        i += sep.size();
+        hasMantissa = true;
+        for (; i < n && isDigit(text[i]); ++i, ++fractionDigits) accumulator.add(digitValue(text[i]));
+    }
+    if (!hasMantissa) return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        for (; i < n && isDigit(text[i]); ++i) {
+            if (exponent >= exponentDigitLimit) return std::nullopt;
+            exponent = exponent * 10 + digitValue(text[i]);
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+    skipSpaces();
+    if (i != n) return std::nullopt;
+
+    FloatExceptions& raised = accumulator.raised();
+    Extended value = scaleByPowerOfTen(accumulator.value(), exponent - fractionDigits, raised);
+    if (raised.has(FloatException::overflow)) return std::nullopt;
+    return negative ? fp::negate(value) : value;  // the sign goes last, so "-0" is a negative zero
+}
+
+Extended textToExtended(std::string_view text, char32_t separator) {
+    if (auto value = parseExtended(text, separator)) return *value;
+    // The text is quoted as it stands; it is data, never a format.
+    std::string message;
+    message.reserve(text.size() + 40);
+    message.append("'").append(text).append("' is not a valid floating point value");
+    throw EConvertError(std::move(message));
+}
+
+}  // namespace kalvadur

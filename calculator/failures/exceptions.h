@@ -1,0 +1,73 @@
+#pragma once
+// Failures: raised as C++ exceptions, never returned. Each carries its message
+// text and tells its class name at run time.
+
+#include <exception>
+#include <string>
+
+namespace kalvadur {
+
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+    virtual const char* className() const noexcept { return "Exception"; }
+
+private:
+    std::string message_;
+};
+
+// A text that is not a valid number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    const char* className() const noexcept override { return "EConvertError"; }
+};
+
+// The floating-point failures, each with its fixed message.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+    const char* className() const noexcept override { return "EMathError"; }
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    const char* className() const noexcept override { return "EInvalidOp"; }
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+    const char* className() const noexcept override { return "EZeroDivide"; }
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+    const char* className() const noexcept override { return "EOverflow"; }
+};
+
+class EUnderflow : public EMathError {
+public:
+    EUnderflow() : EMathError("Floating point underflow") {}
+    const char* className() const noexcept override { return "EUnderflow"; }
+};
+
+// The silent failure: it ends what raised it and is never shown.
+class EAbort : public Exception {
+public:
+    using Exception::Exception;
+    const char* className() const noexcept override { return "EAbort"; }
+};
+
+// A resource the program needs is missing from it.
+class EResNotFound : public Exception {
+public:
+    using Exception::Exception;
+    const char* className() const noexcept override { return "EResNotFound"; }
+};
+
+}  // namespace kalvadur
