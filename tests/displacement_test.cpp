@@ -115,6 +115,15 @@ TEST_F(DisplacementTest, NextComputationAfterAFailureIsNormal) {
     EXPECT_EQ(calculateDisplacement("58", "65", "2", U'.', environment), "343.47");
 }
 
+TEST_F(DisplacementTest, ConversionLeavesTheEnvironmentAsItFoundIt) {
+    EXPECT_THROW(calculateDisplacement("1e4933", "65", "2", U'.', environment), EConvertError);  // overflows inside
+    EXPECT_THROW(calculateDisplacement("1e2470", "1", "1", U'.', environment), EOverflow);
+    environment.reset();
+    calculateDisplacement("1e-4999", "0.1", "2", U'.', environment);
+    EXPECT_FALSE(environment.status().has(FloatException::overflow));
+    EXPECT_EQ(environment.masks(), FloatEnvironment::defaultMasks);
+}
+
 TEST_F(DisplacementTest, LargestBoreThatStillGivesAResult) {
     EXPECT_EQ(calculateDisplacement("9.5e8", "65", "2", U'.', environment), "9.21468395206056E16");
     EXPECT_THROW(calculateDisplacement("9.51e8", "65", "2", U'.', environment), EInvalidOp);

@@ -1,5 +1,7 @@
 #include "support/x87_reference.h"
 
+#include "support/extended_format.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -11,13 +13,6 @@ namespace kalvadur::testing {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 
 namespace {
-
-long double toHardware(Extended a) {
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    std::memcpy(bytes.data(), &a.significand, 8);
-    std::memcpy(bytes.data() + 8, &a.signExponent, 2);
-    return std::bit_cast<long double>(bytes);
-}
 
 Extended fromHardware(long double x) {
     const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(long double)>>(x);
@@ -40,7 +35,7 @@ FloatExceptions readStatus() {
 bool hasX87() { return std::numeric_limits<long double>::digits == 64; }
 
 X87Result x87Apply(X87Operation operation, Extended a, Extended b) {
-    volatile long double x = toHardware(a), y = toHardware(b);
+    volatile long double x = toLongDouble(a), y = toLongDouble(b);
     volatile long double z = 0;
     clearStatus();
     switch (operation) {
@@ -54,7 +49,7 @@ X87Result x87Apply(X87Operation operation, Extended a, Extended b) {
 }
 
 X87IntResult x87ToInt64(Extended a) {
-    const long double x = toHardware(a);
+    const long double x = toLongDouble(a);
     std::int64_t result = 0;
     clearStatus();
     asm volatile("fistpll %0" : "=m"(result) : "t"(x) : "st", "memory");
