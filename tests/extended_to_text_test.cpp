@@ -107,8 +107,8 @@ std::string hundredthsText(std::int64_t n) {
 TEST(NumberToText, HundredthsMatchTheirDecimalDigits) {
     std::mt19937_64 random(0x48756E6472656474);
     for (int i = 0; i < 300'000; ++i) {
-        const int bits = static_cast<int>(random() % 64);
-        auto n = static_cast<std::int64_t>(random() >> (64 - bits) >> 1);
+        const auto bits = random() % 64;
+        auto n = static_cast<std::int64_t>((random() >> 1) >> (63 - bits));  // below 2^bits
         if (random() % 2 != 0) n = -n;
         FloatExceptions raised;
         const Extended value = fp::divide(fp::fromInt64(n), fp::fromInt64(100), raised);

@@ -67,7 +67,7 @@ TEST(TextToNumber, RejectedEntries) {
     constexpr const char* rows[] = {
         "", " ", "   ", "+", "-", "- 5", "+-5", "--5", "\t5", "5\t", "1,5", "1 000", "5 e3", "1e 3", "1.5.2", "5e3e3",
         "0x10", "e5", "E5", "inf", "INF", "nan", "NAN", "1e4933", "1.19e4932", "1e5000", "1e-5000", "5\n", "5\r",
-        "\xC2\xA0" "5", "5\xC2\xA0", "5%", "%s", "1e+-3", "1ee3", "٥",
+        "\u00A05", "5\u00A0", "5%", "%s", "1e+-3", "1ee3", "٥",
     };
     for (const char* text : rows) EXPECT_FALSE(parseExtended(text, U'.').has_value()) << '"' << text << '"';
 }

@@ -49,6 +49,6 @@ void setDecimalSymbolSource(DecimalSymbolSource source) { symbolSource() = std::
 
 void refreshDecimalSeparator() { setDecimalSeparator(separatorFromDecimalSymbol(symbolSource() ? symbolSource()() : std::string{})); }
 
-std::string utf8(char32_t codePoint) { return detail::encodeUtf8(codePoint); }
+std::string utf8(char32_t codePoint) { return std::string(detail::encodeUtf8(codePoint).view()); }
 
 }  // namespace kalvadur

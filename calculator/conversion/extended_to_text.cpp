@@ -63,7 +63,8 @@ std::string extendedToText(Extended value, char32_t separator) {
     std::string_view significant(buffer, static_cast<std::size_t>(end - buffer));
     while (significant.size() > 1 && significant.back() == '0') significant.remove_suffix(1);
 
-    const std::string sep = detail::encodeUtf8(separator);
+    const auto separatorCharacter = detail::encodeUtf8(separator);
+    const std::string_view sep = separatorCharacter.view();
     std::string text;
     if (value.sign()) text += '-';
     const auto count = static_cast<std::int32_t>(significant.size());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "conversion/power_of_ten.h"
 #include "conversion/utf8.h"
@@ -11,29 +12,43 @@ namespace kalvadur {
 
 namespace {
 
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr unsigned digitValue(char c) { return static_cast<unsigned>(c - '0'); }
+
+// The highest exponent that still takes another digit.
+constexpr std::int64_t exponentDigitLimit = 500;
+
 // The mantissa digits, accumulated as acc = acc × 10 + digit with every step
 // rounded. While the digits stay below 2^64 each step is exact, so they are
 // gathered in an integer first; only the rest goes through Extended.
 class DigitAccumulator {
 public:
-    void add(unsigned digit) {
+    // Takes the run of digits that starts at `i`; returns where it ends.
+    std::size_t addRun(std::string_view text, std::size_t i) {
         if (inInteger_) {
-            if (integer_ < (~std::uint64_t{0} - digit) / 10) {
-                integer_ = integer_ * 10 + digit;
-                return;
+            std::uint64_t integer = integer_;
+            for (; i < text.size() && isDigit(text[i]); ++i) {
+                if (integer > integerLimit) break;
+                integer = integer * 10 + digitValue(text[i]);
             }
+            integer_ = integer;
+            if (i == text.size() || !isDigit(text[i])) return i;
             inInteger_ = false;
-            value_ = fp::fromUint64(integer_);
+            value_ = fp::fromUint64(integer);
         }
-        if (raised_.has(FloatException::overflow)) return;  // invalid whatever follows
-        value_ = fp::multiply(value_, ten, raised_);
-        value_ = fp::add(value_, fp::fromUint64(digit), raised_);
+        for (; i < text.size() && isDigit(text[i]); ++i) {
+            if (raised_.has(FloatException::overflow)) continue;  // invalid whatever follows
+            value_ = fp::multiply(value_, ten, raised_);
+            value_ = fp::add(value_, fp::fromUint64(digitValue(text[i])), raised_);
+        }
+        return i;
     }
 
     Extended value() const { return inInteger_ ? fp::fromUint64(integer_) : value_; }
-    FloatExceptions& raised() { return raised_; }
+    FloatExceptions raised() const { return raised_; }
 
 private:
+    static constexpr std::uint64_t integerLimit = (~std::uint64_t{0} - 9) / 10;  // × 10 + 9 still fits
     static constexpr Extended ten = Extended::fromParts(false, 0x4002, 0xA000000000000000);
     bool inInteger_ = true;
     std::uint64_t integer_ = 0;
@@ -41,16 +56,15 @@ private:
     FloatExceptions raised_;
 };
 
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr unsigned digitValue(char c) { return static_cast<unsigned>(c - '0'); }
-
-// The highest exponent that still takes another digit.
-constexpr std::int64_t exponentDigitLimit = 500;
+bool startsWithAt(std::string_view text, std::size_t i, const detail::Utf8Character& separator) {
+    if (separator.size == 1) return i < text.size() && text[i] == separator.bytes[0];
+    return text.substr(i).starts_with(separator.view());
+}
 
 }  // namespace
 
 std::optional<Extended> parseExtended(std::string_view text, char32_t separator) {
-    const std::string sep = detail::encodeUtf8(separator);
+    const auto sep = detail::encodeUtf8(separator);
     std::size_t i = 0;
     const std::size_t n = text.size();
     const auto skipSpaces = [&] {
@@ -62,16 +76,16 @@ std::optional<Extended> parseExtended(std::string_view text, char32_t separator)
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
     DigitAccumulator accumulator;
-    bool hasMantissa = false;
-    for (; i < n && isDigit(text[i]); ++i) {
-        accumulator.add(digitValue(text[i]));
-        hasMantissa = true;
-    }
+    const std::size_t mantissaStart = i;
+    i = accumulator.addRun(text, i);
+    bool hasMantissa = i != mantissaStart;
     std::int64_t fractionDigits = 0;
-    if (text.substr(i).starts_with(sep)) {
-        i += sep.size();
+    if (startsWithAt(text, i, sep)) {
+        i += sep.size;
         hasMantissa = true;
-        for (; i < n && isDigit(text[i]); ++i, ++fractionDigits) accumulator.add(digitValue(text[i]));
+        const std::size_t fractionStart = i;
+        i = accumulator.addRun(text, i);
+        fractionDigits = static_cast<std::int64_t>(i - fractionStart);
     }
     if (!hasMantissa) return std::nullopt;
 
@@ -89,7 +103,7 @@ std::optional<Extended> parseExtended(std::string_view text, char32_t separator)
     skipSpaces();
     if (i != n) return std::nullopt;
 
-    FloatExceptions& raised = accumulator.raised();
+    FloatExceptions raised = accumulator.raised();
     Extended value = scaleByPowerOfTen(accumulator.value(), exponent - fractionDigits, raised);
     if (raised.has(FloatException::overflow)) return std::nullopt;
     return negative ? fp::negate(value) : value;  // the sign goes last, so "-0" is a negative zero

@@ -29,10 +29,10 @@ std::optional<DecodedCodePoint> decodeUtf8(std::string_view text) {
     return DecodedCodePoint{codePoint, length};
 }
 
-std::string encodeUtf8(char32_t codePoint) {
+Utf8Character encodeUtf8(char32_t codePoint) {
     if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = 0xFFFD;
-    std::string out;
-    const auto add = [&](char32_t bits) { out.push_back(static_cast<char>(bits)); };
+    Utf8Character out{};
+    const auto add = [&](char32_t bits) { out.bytes[out.size++] = static_cast<char>(bits); };
     if (codePoint < 0x80) {
         add(codePoint);
     } else if (codePoint < 0x800) {

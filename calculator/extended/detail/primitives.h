@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cstdint>
+#if defined(_MSC_VER) && defined(_M_X64)
+#include <intrin.h>
+#endif
 
 #include "extended/extended.h"
 
@@ -27,7 +30,7 @@ constexpr Uint128 multiply64To128(std::uint64_t a, std::uint64_t b) {
 
 // (high:low) / divisor for a divisor with its top bit set and high < divisor,
 // so that the quotient fits in 64 bits. Two-digit long division in base 2^32.
-constexpr std::uint64_t divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+constexpr std::uint64_t divide128By64Portable(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
     constexpr std::uint64_t base = std::uint64_t{1} << 32;
     const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & 0xFFFFFFFF;
     const std::uint64_t lowHigh = low >> 32, lowLow = low & 0xFFFFFFFF;
@@ -50,6 +53,20 @@ constexpr std::uint64_t divide128By64(std::uint64_t high, std::uint64_t low, std
     }
     remainder = (partial << 32) + lowLow - q0 * divisor;
     return (q1 << 32) | q0;
+}
+
+// As divide128By64Portable, by the processor's own 128-by-64 division where
+// there is one: quotient and remainder are exact integers either way.
+inline std::uint64_t divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    std::uint64_t quotient = 0;
+    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor));
+    return quotient;
+#elif defined(_MSC_VER) && defined(_M_X64)
+    return _udiv128(high, low, divisor, &remainder);
+#else
+    return divide128By64Portable(high, low, divisor, remainder);
+#endif
 }
 
 // A significand with the bits shifted out of it: the top bit of `extra` is the
