@@ -18,7 +18,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@echo "The window comes with the next step; until then 'make test' checks the computation."
+	$(BUILD)/Kalvadur
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,0 +1,22 @@
+#pragma once
+// The layouts name the font "MS Sans Serif", which Linux systems lack. It is
+// replaced by DejaVu Sans Condensed (Debian's fonts-dejavu-extra), whose
+// widths are near it and whose 11-pixel size has the same 13-pixel line
+// height, so that the layout keeps its proportions; DejaVu Sans
+// (fonts-dejavu-core) stands in when the condensed face is missing.
+
+#include <QStringList>
+
+namespace kalvadur::shell {
+
+inline constexpr const char* layoutFontFamily = "MS Sans Serif";
+QStringList layoutFontSubstitutes();
+
+void substituteLayoutFonts();
+
+// The family itself when it is installed, else its first installed
+// substitute (else the family, for Qt's own fallback). Remembered per family,
+// so that each is looked up once rather than for every font made from it.
+QString installedFamily(const QString& family);
+
+}  // namespace kalvadur::shell

@@ -1,0 +1,15 @@
+#pragma once
+// Colours in a layout: a fixed colour (<color>), or the name of one of the
+// system's colours, which follow the desktop's palette: clWindowText,
+// clBtnFace, clBtnText, clWindow, clHighlight, clHighlightText.
+
+#include <QColor>
+#include <QPalette>
+#include <QVariant>
+
+namespace kalvadur::shell {
+
+// Throws EReadError for a value that names no colour.
+QColor layoutColor(const QVariant& value, const QPalette& system);
+
+}  // namespace kalvadur::shell

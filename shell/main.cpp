@@ -1,0 +1,13 @@
+// The program's main block: the application object creates the calculator
+// window as its main window and runs the event loop until the window closes.
+
+#include "shell/application.h"
+#include "window/form1.h"
+
+int main(int argc, char* argv[]) {
+    kalvadur::shell::TApplication Application(argc, argv);
+    return Application.runMainBlock([&Application] {
+        Application.createForm(kalvadur::Form1);
+        Application.run();
+    });
+}

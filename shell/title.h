@@ -1,0 +1,17 @@
+#pragma once
+// The application's title, from the running program's file path: the part
+// after the last path separator, cut before its first ".", every character
+// after the first in lower case by the user's locale; the first keeps its
+// case. "/opt/bin/CALC.EXE" gives "Calc", "MyCalc.Beta.exe" gives "Mycalc".
+
+#include <QChar>
+#include <QDir>
+#include <QString>
+
+namespace kalvadur::shell {
+
+inline constexpr qsizetype maximumTitleLength = 255;
+
+QString titleFromProgramPath(const QString& path, QChar separator = QDir::separator());
+
+}  // namespace kalvadur::shell

@@ -1,0 +1,376 @@
+// The application object: creating the main window, running and ending the
+// event loop, the start-up show request, the failure display, the separator
+// after a settings change, the icon, and building at another pixel density.
+
+#include <memory>
+#include <new>
+#include <set>
+#include <vector>
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "conversion/decimal_separator.h"
+#include "extended/float_environment.h"
+#include "failures/exceptions.h"
+#include "shell/fonts.h"
+#include "shell/form.h"
+#include "shell/guarded.h"
+#include "shell/main_icon.h"
+#include "support/gui_test.h"
+#include "window/form1.h"
+
+using namespace kalvadur;
+using namespace kalvadur::shell;
+
+Q_DECLARE_METATYPE(ShowRequest)
+
+namespace {
+
+#include "resources/icons/mainicon-32.xpm"
+
+// A window that notes whether its variable already held it while it was
+// being constructed.
+struct TProbeForm : QWidget {
+    static TProbeForm* variable;
+    static bool heldDuringConstruction;
+    explicit TProbeForm(QWidget* owner) : QWidget(owner) { heldDuringConstruction = variable == this; }
+};
+TProbeForm* TProbeForm::variable = nullptr;
+bool TProbeForm::heldDuringConstruction = false;
+
+struct TFailingForm : QWidget {
+    explicit TFailingForm(QWidget* owner) : QWidget(owner) { throw EResNotFound("Resource TFailingForm not found"); }
+};
+
+// The calculator's layout built as if on a screen of the given density.
+struct TDenseForm : TForm {
+    TDenseForm(int screenPpi) : TForm(nullptr) {
+        registerHandler(QStringLiteral("Button1Click"), [](QObject*) {});
+        buildFromLayout(QStringLiteral("TForm1"), screenPpi);
+    }
+};
+
+struct TMissingForm : TForm {
+    explicit TMissingForm(QWidget* owner) : TForm(owner) { buildFromLayout(QStringLiteral("TMissingForm")); }
+};
+
+}  // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+    TApplication* application = nullptr;
+    std::vector<FailureBox> boxes;
+
+    void recordBoxes() {
+        application->setBoxPresenter([this](const FailureBox& box) { boxes.push_back(box); });
+    }
+
+private Q_SLOTS:
+    void init() {
+        application = TApplication::current();
+        QVERIFY(application != nullptr);
+        boxes.clear();
+        recordBoxes();
+        setDecimalSeparator(U'.');
+    }
+
+    void cleanup() {
+        application->destroyForms();
+        application->setShowRequest(ShowRequest::normal);
+        application->setBoxPresenter(presentModalBox);
+        useToolkitDecimalSymbolForOtherTests();
+    }
+
+    void theVariableHoldsTheWindowWhileItIsConstructed() {
+        application->createForm(TProbeForm::variable);
+        QVERIFY(TProbeForm::heldDuringConstruction);
+        QVERIFY(TProbeForm::variable != nullptr);
+        QCOMPARE(application->mainForm(), TProbeForm::variable);
+        application->destroyForms();
+        QCOMPARE(TProbeForm::variable, nullptr);  // emptied with the window
+    }
+
+    void aFailedConstructionEmptiesTheVariable() {
+        TFailingForm* failing = nullptr;
+        QVERIFY_THROWS_EXCEPTION(EResNotFound, application->createForm(failing));
+        QCOMPARE(failing, nullptr);
+        QCOMPARE(application->mainForm(), nullptr);
+        TMissingForm* missing = nullptr;
+        QVERIFY_THROWS_EXCEPTION(EResNotFound, application->createForm(missing));
+        QCOMPARE(missing, nullptr);
+    }
+
+    void theFirstWindowIsTheMainWindowAndShowsTheTitle() {
+        application->createForm(Form1);
+        TProbeForm::variable = nullptr;
+        application->createForm(TProbeForm::variable);
+        QCOMPARE(application->mainForm(), Form1);
+        QCOMPARE(Form1->windowTitle(), application->title());
+        QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
+    }
+
+    void closingTheMainWindowEndsTheLoop() {
+        application->createForm(Form1);
+        TProbeForm::variable = nullptr;
+        application->createForm(TProbeForm::variable);
+        bool otherClosed = false;
+        QTimer::singleShot(0, [&] {
+            TProbeForm::variable->close();
+            QTimer::singleShot(20, [&] {
+                otherClosed = true;  // the loop outlived the other window
+                Form1->close();
+            });
+        });
+        QTimer failSafe;
+        failSafe.callOnTimeout([] { QCoreApplication::exit(99); });
+        failSafe.start(10000);
+        application->run();
+        QVERIFY(failSafe.isActive());
+        QVERIFY(otherClosed);
+        QVERIFY(!Form1->isVisible());
+    }
+
+    void withoutAMainWindowTheLoopDoesNotRun() {
+        bool loopRan = false;
+        QTimer::singleShot(0, [&] {
+            loopRan = true;
+            QCoreApplication::exit(0);
+        });
+        application->run();
+        QVERIFY(!loopRan);
+        QCoreApplication::processEvents();
+    }
+
+    void theShowRequestComesFromTheStartingProgram_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<ShowRequest>("request");
+        QTest::newRow("maximised") << QByteArray("3") << ShowRequest::maximized;
+        QTest::newRow("minimised, not activated") << QByteArray("7") << ShowRequest::minimizedNoActivate;
+        QTest::newRow("normal") << QByteArray("1") << ShowRequest::normal;
+        QTest::newRow("minimised and activated: normal") << QByteArray("2") << ShowRequest::normal;
+        QTest::newRow("hidden: normal") << QByteArray("0") << ShowRequest::normal;
+        QTest::newRow("minimised, other value") << QByteArray("6") << ShowRequest::normal;
+        QTest::newRow("show default") << QByteArray("10") << ShowRequest::normal;
+        QTest::newRow("not a number") << QByteArray("max") << ShowRequest::normal;
+        QTest::newRow("trailing text") << QByteArray("3x") << ShowRequest::normal;
+        QTest::newRow("empty") << QByteArray("") << ShowRequest::normal;
+    }
+
+    void theShowRequestComesFromTheStartingProgram() {
+        QFETCH(QByteArray, value);
+        QFETCH(ShowRequest, request);
+        QCOMPARE(showRequestFromValue(showValueFromText(value.toStdString())), request);
+    }
+
+    void theWindowOpensAsRequested_data() {
+        QTest::addColumn<ShowRequest>("request");
+        QTest::newRow("normal") << ShowRequest::normal;
+        QTest::newRow("maximised") << ShowRequest::maximized;
+        QTest::newRow("minimised") << ShowRequest::minimizedNoActivate;
+    }
+
+    void theWindowOpensAsRequested() {
+        QFETCH(ShowRequest, request);
+        application->setShowRequest(request);
+        application->createForm(Form1);
+        Qt::WindowStates state;
+        bool active = false;
+        QWidget* focus = nullptr;
+        QString selected;
+        QTimer::singleShot(100, [&] {
+            state = Form1->windowState();
+            active = Form1->isActiveWindow();
+            focus = Form1->focusWidget();
+            selected = Form1->loket->selectedText();
+            Form1->close();
+        });
+        application->run();
+        switch (request) {
+        case ShowRequest::normal:
+            QCOMPARE(state, Qt::WindowNoState);
+            QVERIFY(active);
+            break;
+        case ShowRequest::maximized:
+            QVERIFY(state.testFlag(Qt::WindowMaximized));
+            QVERIFY(active);
+            break;
+        case ShowRequest::minimizedNoActivate:
+            QVERIFY(state.testFlag(Qt::WindowMinimized));
+            // Asked to come up without activation (the offscreen platform activates every window anyway).
+            QVERIFY(Form1->testAttribute(Qt::WA_ShowWithoutActivating));
+            break;
+        }
+        // Whenever the window is activated, the bore field has the focus and its text selected.
+        QCOMPARE(focus, Form1->loket);
+        if (active) QCOMPARE(selected, QStringLiteral("58"));
+    }
+
+    void aFailureIsShownWithTheTitleAndAFinalPeriod() {
+        application->showFailure({"EConvertError", "'abc' is not a valid floating point value", false, false});
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].caption, application->title());
+        QCOMPARE(boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+    }
+
+    void theSilentFailureShowsNothingButEndsTheMouseCapture() {
+        application->createForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->Button1->grabMouse();
+        QCOMPARE(QWidget::mouseGrabber(), Form1->Button1);
+        application->showFailure({"EAbort", "", true, false});
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QVERIFY(boxes.empty());
+    }
+
+    void aFloatingPointFailureResetsTheEnvironmentBeforeItsBox() {
+        processFloatEnvironment().setMasks(FloatExceptions{});
+        FloatExceptions masksWhenShown;
+        application->setBoxPresenter([&](const FailureBox&) { masksWhenShown = processFloatEnvironment().masks(); });
+        application->showFailure({"EOverflow", "Floating point overflow", false, true});
+        QCOMPARE(masksWhenShown, FloatEnvironment::defaultMasks);
+    }
+
+    void afterTheBoxTheActiveWindowGetsTheFocusBack() {
+        application->createForm(Form1);
+        Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->szog->setFocus(Qt::MouseFocusReason);
+        QWidget other;
+        application->setBoxPresenter([&](const FailureBox& box) {
+            QCOMPARE(box.owner, Form1);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        });
+        application->showFailure({"EConvertError", "x", false, false});
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(QApplication::focusWidget(), Form1->szog);
+    }
+
+    void theBoxCopiesItsWholeTextThoughItShowsAPart() {
+        const QString text = QString(100000, u'9') + QStringLiteral(" is not a valid floating point value.");
+        FailureMessageBox box({application->title(), text, nullptr});
+        QVERIFY(box.text().size() < text.size());
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+    void aFailureInAHandlerStopsAtTheBoundary() {
+        int after = 0;
+        QTimer::singleShot(0, [&] {
+            runGuarded([] { throw std::bad_alloc(); });
+            ++after;
+        });
+        QTRY_COMPARE(after, 1);
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, QStringLiteral("std::bad_alloc."));
+    }
+
+    void aFailureOutsideTheLoopGivesTheApplicationErrorAndExitCode1() {
+        QCOMPARE(application->runMainBlock([] {}), 0);
+        QVERIFY(boxes.empty());
+        const int code = application->runMainBlock([] { throw EResNotFound("Resource TForm1 not found"); });
+        QCOMPARE(code, 1);
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].caption, QStringLiteral("Application Error"));
+        QCOMPARE(boxes[0].owner, nullptr);
+        const QRegularExpression text(QStringLiteral("^Exception EResNotFound in module application_test at [0-9A-F]{8,}\\.\\n"
+                                                     "Resource TForm1 not found\\.$"));
+        QVERIFY2(text.match(boxes[0].text).hasMatch(), qPrintable(boxes[0].text));
+        QVERIFY(!boxes[0].text.endsWith(QStringLiteral(" at 00000000.\nResource TForm1 not found.")));  // the site was found
+    }
+
+    void aSettingsChangeRereadsTheSeparator() {
+        std::string symbol = ",";
+        setDecimalSymbolSource([&] { return symbol; });
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(application, &change);
+        QCOMPARE(decimalSeparator(), U',');
+        symbol = "٫";  // Arabic decimal separator
+        QCoreApplication::sendEvent(application, &change);
+        QCOMPARE(decimalSeparator(), U'٫');
+        setDecimalSymbolSource([]() -> std::string { throw std::runtime_error("settings unreadable"); });
+        QCoreApplication::sendEvent(application, &change);
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, QStringLiteral("settings unreadable."));
+    }
+
+    void theIconIsA16Colour32PixelPictureWithOtherSizes() {
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        for (const int size : {16, 32, 48, 64}) QVERIFY(sizes.contains(QSize(size, size)));
+        const QImage icon = mainIconPicture(32);
+        QCOMPARE(icon.size(), QSize(32, 32));
+        std::set<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                if (qAlpha(icon.pixel(x, y)) != 0) colours.insert(icon.pixel(x, y));
+            }
+        }
+        QVERIFY(colours.size() > 2 && colours.size() <= 16);
+        // The program's own reader sees the picture as Qt's XPM reader does.
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), QImage(mainicon_32).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void theIconReaderRefusesWhatItCannotRead() {
+        const char* const twoCharacters[] = {"1 1 1 2", "ab c #000000", "ab"};
+        QVERIFY(readSimpleXpm(twoCharacters, 3).isNull());
+        const char* const namedColour[] = {"1 1 1 1", "a c red", "a"};
+        QVERIFY(readSimpleXpm(namedColour, 3).isNull());
+        const char* const unknownKey[] = {"2 1 1 1", "a c #FF0000", "ab"};
+        QVERIFY(readSimpleXpm(unknownKey, 3).isNull());
+        const char* const shortRow[] = {"2 1 1 1", "a c #FF0000", "a"};
+        QVERIFY(readSimpleXpm(shortRow, 3).isNull());
+        const char* const missingRow[] = {"1 2 1 1", "a c #FF0000", "a"};
+        QVERIFY(readSimpleXpm(missingRow, 3).isNull());
+        const char* const fine[] = {"2 1 2 1", "  c None", "a c #FF0000", "a "};
+        const QImage image = readSimpleXpm(fine, 4);
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(qAlpha(image.pixel(1, 0)), 0);
+    }
+
+    void theLayoutFontIsReplacedByAnInstalledOne() {
+        application->createForm(Form1);
+        const QString family = QFontInfo(Form1->loket->font()).family();
+        QVERIFY2(layoutFontSubstitutes().contains(family), qPrintable(family));
+        // At 96 pixels per inch the substitute matches the layout's text height: nothing scales.
+        QVERIFY(!Form1->densityScale().scales());
+    }
+
+    void onADenserScreenTheControlsScaleButNotTheWindow() {
+        const TDenseForm dense(144);
+        QFont windowFont = dense.font();
+        QCOMPARE(windowFont.pixelSize(), 17);  // 11 × 144 ÷ 96 = 16.5
+        const int measured = QFontMetrics(windowFont).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+        QVERIFY(measured > 13);
+        const DensityScale scale = dense.densityScale();
+        QCOMPARE(scale.numerator, measured);
+        QCOMPARE(scale.denominator, 13);
+        auto* bore = dense.findChild<QLineEdit*>(QStringLiteral("loket"));
+        QCOMPARE(bore->geometry(), scale.apply(QRect(192, 88, 49, 28)));
+        QCOMPARE(bore->font().pixelSize(), scale.apply(16));
+        auto* button = dense.findChild<QPushButton*>(QStringLiteral("Button1"));
+        QCOMPARE(button->geometry(), scale.apply(QRect(24, 232, 145, 41)));
+        QCOMPARE(dense.outerSize(), QSize(372, 386));
+        QCOMPARE(dense.pos(), QPoint(50, 50));
+        QVERIFY(dense.client()->minimumWidth() >= button->geometry().right());
+    }
+
+private:
+    static void useToolkitDecimalSymbolForOtherTests() {
+        setDecimalSymbolSource([] { return std::string("."); });
+        setDecimalSeparator(U'.');
+        processFloatEnvironment().reset();
+    }
+};
+
+int main(int argc, char** argv) { return test::runTestCase<ApplicationTest>(argc, argv); }
+
+#include "application_test.moc"

@@ -1,0 +1,54 @@
+// The real program, started as a separate process: a failure during start-up
+// (here its layout is missing from the program file) ends it after the
+// "Application Error" box with exit code 1, and the end of the session ends
+// it with exit code 0.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+    static QProcessEnvironment offscreen() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("KALVADUR_UNATTENDED"));  // offscreen is unattended by itself
+        environment.remove(QStringLiteral("KALVADUR_SHOW"));
+        return environment;
+    }
+
+private Q_SLOTS:
+    void aMissingLayoutEndsTheProgramWithExitCode1() {
+        QProcess program;
+        program.setProcessEnvironment(offscreen());
+        program.start(QStringLiteral(KALVADUR_WITHOUT_LAYOUT), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString box = QString::fromUtf8(program.readAllStandardError());
+        const QRegularExpression expected(QStringLiteral(
+            "Application Error: Exception EResNotFound in module kalvadur_without_layout at [0-9A-F]{8,}\\.\\n"
+            "Resource TForm1 not found\\.\\n$"));
+        QVERIFY2(expected.match(box).hasMatch(), qPrintable(box));
+    }
+
+    void theEndOfTheSessionEndsTheProgramWithExitCode0() {
+        QProcess program;
+        program.setProcessEnvironment(offscreen());
+        program.start(QStringLiteral(KALVADUR_PROGRAM), {});
+        QVERIFY(program.waitForStarted(30000));
+        // Running: nothing ends it by itself.
+        QVERIFY(!program.waitForFinished(1500));
+        program.terminate();  // SIGTERM, as when the user logs off
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!program.readAllStandardError().contains("Application Error"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgramTest)
+
+#include "program_test.moc"

@@ -1,0 +1,334 @@
+// The shell's rules as tables of cases: the final ".", the title, the
+// "Application Error" text, the dialog keys, the pixel-density arithmetic,
+// the shown part of long failure texts, and reading layouts.
+
+#include <stdexcept>
+
+#include "failures/exceptions.h"
+#include "shell/application_error.h"
+#include "shell/compiled_layout.h"
+#include "shell/dialog_keys.h"
+#include "shell/failure.h"
+#include "shell/failure_box.h"
+#include "shell/layout.h"
+#include "shell/pixel_density.h"
+#include "shell/title.h"
+#include "support/gui_test.h"
+
+using namespace kalvadur;
+using namespace kalvadur::shell;
+
+Q_DECLARE_METATYPE(DialogKeyAction)
+
+class ShellRulesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aPeriodFollowsMessagesEndingAboveThePeriod_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("a letter") << QByteArray("'abc' is not a valid floating point value") << QByteArray("'abc' is not a valid floating point value.");
+        QTest::newRow("a period already") << QByteArray("Done.") << QByteArray("Done.");
+        QTest::newRow("a digit") << QByteArray("code 12") << QByteArray("code 12.");
+        QTest::newRow("a slash") << QByteArray("a/") << QByteArray("a/.");
+        QTest::newRow("a colon") << QByteArray("reason:") << QByteArray("reason:.");
+        QTest::newRow("a question mark") << QByteArray("why?") << QByteArray("why?.");
+        QTest::newRow("a closing bracket") << QByteArray("(x)") << QByteArray("(x)");
+        QTest::newRow("a hyphen") << QByteArray("a-") << QByteArray("a-");
+        QTest::newRow("a comma") << QByteArray("a,") << QByteArray("a,");
+        QTest::newRow("a quote") << QByteArray("'") << QByteArray("'");
+        QTest::newRow("a blank") << QByteArray("a ") << QByteArray("a ");
+        QTest::newRow("an exclamation mark") << QByteArray("!") << QByteArray("!");
+        QTest::newRow("a line feed") << QByteArray("x\n") << QByteArray("x\n");
+        QTest::newRow("a tab") << QByteArray("\t") << QByteArray("\t");
+        QTest::newRow("beyond ASCII") << QByteArray("hossz ő") << QByteArray("hossz ő.");
+        QTest::newRow("a euro sign") << QByteArray("€") << QByteArray("€.");
+        QTest::newRow("format directives") << QByteArray("%s%n") << QByteArray("%s%n.");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    }
+
+    void aPeriodFollowsMessagesEndingAboveThePeriod() {
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(withFinalPeriod(message.toStdString())), shown);
+    }
+
+    void theTitleComesFromTheProgramFileName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("this program") << "/usr/local/bin/Kalvadur" << QChar(u'/') << "Kalvadur";
+        QTest::newRow("first letter keeps its case") << "/usr/bin/kalvadur" << QChar(u'/') << "kalvadur";
+        QTest::newRow("cut at the first dot") << "/opt/MyCalc.Beta.exe" << QChar(u'/') << "Mycalc";
+        QTest::newRow("upper case name") << "C:\\Tools\\CALC.EXE" << QChar(u'\\') << "Calc";
+        QTest::newRow("other platform's separator") << "C:\\Tools\\CALC.EXE" << QChar(u'/') << "C:\\tools\\calc";
+        QTest::newRow("no directory") << "Kalvadur" << QChar(u'/') << "Kalvadur";
+        QTest::newRow("dots only in the directory") << "/home/a.b/PROG" << QChar(u'/') << "Prog";
+        QTest::newRow("beyond ASCII") << "/opt/ÁRVÍZTŰRŐ" << QChar(u'/') << "Árvíztűrő";
+        QTest::newRow("beyond the BMP") << QString::fromUtf8("/opt/\U0001D49CBC") << QChar(u'/') << QString::fromUtf8("\U0001D49Cbc");
+        QTest::newRow("a hidden file") << "/home/.Hidden" << QChar(u'/') << "";
+        QTest::newRow("a trailing dot") << "/bin/Run." << QChar(u'/') << "Run";
+        QTest::newRow("at most 255 characters") << "/bin/K" + QString(300, u'A') << QChar(u'/') << "K" + QString(254, u'a');
+    }
+
+    void theTitleComesFromTheProgramFileName() {
+        QFETCH(QString, path);
+        QFETCH(QChar, separator);
+        QFETCH(QString, title);
+        QCOMPARE(titleFromProgramPath(path, separator), title);
+    }
+
+    void theApplicationErrorTextIsFilledInNotFormatted_data() {
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<qulonglong>("offset");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("missing layout") << QByteArray("EResNotFound") << QByteArray("Kalvadur") << qulonglong(0x1a2b)
+                                        << QByteArray("Resource TForm1 not found")
+                                        << QByteArray("Exception EResNotFound in module Kalvadur at 00001A2B.\nResource TForm1 not found.");
+        QTest::newRow("ends in a period") << QByteArray("EAbort") << QByteArray("m") << qulonglong(0) << QByteArray("Stopped.")
+                                          << QByteArray("Exception EAbort in module m at 00000000.\nStopped.");
+        QTest::newRow("ends in a question mark") << QByteArray("E") << QByteArray("m") << qulonglong(0xFFFFFFFF) << QByteArray("why?")
+                                                 << QByteArray("Exception E in module m at FFFFFFFF.\nwhy?.");
+        QTest::newRow("empty message") << QByteArray("E") << QByteArray("m") << qulonglong(16) << QByteArray("")
+                                       << QByteArray("Exception E in module m at 00000010.\n");
+        QTest::newRow("directives stay text") << QByteArray("%s") << QByteArray("%n") << qulonglong(1) << QByteArray("%s%n%p%")
+                                              << QByteArray("Exception %s in module %n at 00000001.\n%s%n%p%.");
+        QTest::newRow("wider than 32 bits") << QByteArray("E") << QByteArray("libx.so") << qulonglong(0x123456789) << QByteArray("x")
+                                            << QByteArray("Exception E in module libx.so at 123456789.\nx.");
+    }
+
+    void theApplicationErrorTextIsFilledInNotFormatted() {
+        QFETCH(QByteArray, className);
+        QFETCH(QByteArray, module);
+        QFETCH(qulonglong, offset);
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, text);
+        const std::string made = applicationErrorText(className.toStdString(), module.toStdString(), offset, message.toStdString());
+        QCOMPARE(QByteArray::fromStdString(made), text);
+    }
+
+    void failuresAreDescribedByKind() {
+        const auto describe = [](auto failure) { return describeFailure(std::make_exception_ptr(failure)); };
+        const Failure abort = describe(EAbort("quiet"));
+        QVERIFY(abort.silent);
+        const Failure overflow = describe(EOverflow());
+        QVERIFY(overflow.fromFloatingPoint && !overflow.silent);
+        QCOMPARE(QByteArray::fromStdString(overflow.className), QByteArray("EOverflow"));
+        QCOMPARE(QByteArray::fromStdString(overflow.message), QByteArray("Floating point overflow"));
+        const Failure convert = describe(EConvertError("'x' is not a valid floating point value"));
+        QVERIFY(!convert.fromFloatingPoint && !convert.silent);
+        QCOMPARE(QByteArray::fromStdString(convert.className), QByteArray("EConvertError"));
+        const Failure library = describe(std::length_error("too long"));
+        QCOMPARE(QByteArray::fromStdString(library.className), QByteArray("std::length_error"));
+        QCOMPARE(QByteArray::fromStdString(library.message), QByteArray("too long"));
+        QCOMPARE(QByteArray::fromStdString(describe(42).className), QByteArray("int"));
+    }
+
+    void theWindowTakesItsDialogKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("inAnEdit");
+        QTest::addColumn<DialogKeyAction>("action");
+        using A = DialogKeyAction;
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << true << A::nextControl;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << shift << true << A::previousControl;
+        QTest::newRow("Tab with Shift") << int(Qt::Key_Tab) << shift << false << A::previousControl;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << true << A::swallow;
+        QTest::newRow("Alt+Tab") << int(Qt::Key_Tab) << alt << true << A::none;
+        QTest::newRow("Right on a button") << int(Qt::Key_Right) << none << false << A::nextControl;
+        QTest::newRow("Down on a button") << int(Qt::Key_Down) << none << false << A::nextControl;
+        QTest::newRow("Left on a button") << int(Qt::Key_Left) << none << false << A::previousControl;
+        QTest::newRow("Up on a button") << int(Qt::Key_Up) << none << false << A::previousControl;
+        QTest::newRow("Right in an edit") << int(Qt::Key_Right) << none << true << A::none;
+        QTest::newRow("Left in an edit") << int(Qt::Key_Left) << shift << true << A::none;
+        QTest::newRow("Up in an edit") << int(Qt::Key_Up) << none << true << A::caretLeft;
+        QTest::newRow("Down in an edit") << int(Qt::Key_Down) << shift << true << A::caretRight;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << none << true << A::clickDefault;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << A::clickDefault;
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << shift << true << A::swallow;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << false << A::swallow;
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << alt << true << A::none;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << true << A::swallow;
+        QTest::newRow("a letter") << int(Qt::Key_A) << none << true << A::none;
+        QTest::newRow("space") << int(Qt::Key_Space) << none << false << A::none;
+    }
+
+    void theWindowTakesItsDialogKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, inAnEdit);
+        QFETCH(DialogKeyAction, action);
+        QCOMPARE(dialogKeyAction(key, Qt::KeyboardModifiers(modifiers), inAnEdit), action);
+    }
+
+    void densityArithmeticRoundsHalvesAwayFromZero_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<int>("result");
+        QTest::newRow("96 ppi") << -11 << 96 << 96 << -11;
+        QTest::newRow("120 ppi") << -11 << 120 << 96 << -14;   // -13.75
+        QTest::newRow("144 ppi, a half") << -11 << 144 << 96 << -17;  // -16.5
+        QTest::newRow("a positive half") << 11 << 144 << 96 << 17;
+        QTest::newRow("just under a half") << 6 << 1 << 13 << 0;
+        QTest::newRow("just over a half") << 7 << 1 << 13 << 1;
+        QTest::newRow("an edge") << 192 << 17 << 13 << 251;  // 251.08
+        QTest::newRow("beyond int while multiplying") << 2000000000 << 3 << 4 << 1500000000;
+    }
+
+    void densityArithmeticRoundsHalvesAwayFromZero() {
+        QFETCH(int, value);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, result);
+        QCOMPARE(mulDivRounded(value, numerator, denominator), result);
+    }
+
+    void controlsScaleByTheirEdges() {
+        const DensityScale larger = scaleForTextHeight(16, 13);
+        QVERIFY(larger.scales());
+        // Edges 192, 88, 241, 116 become 236.3, 108.3, 296.6, 142.8.
+        QCOMPARE(larger.apply(QRect(192, 88, 49, 28)), QRect(236, 108, 61, 35));
+        QCOMPARE(larger.apply(-16), -20);  // -19.7
+        const DensityScale smaller = scaleForTextHeight(10, 13);
+        QCOMPARE(smaller.apply(QRect(24, 232, 145, 41)), QRect(18, 178, 112, 32));
+        QVERIFY(!scaleForTextHeight(13, 13).scales());
+        QVERIFY(!scaleForTextHeight(0, 13).scales());
+    }
+
+    void longFailureTextsAreShownInPart() {
+        QCOMPARE(shownPartOf(QStringLiteral("'abc' is not a valid floating point value.")),
+                 QStringLiteral("'abc' is not a valid floating point value."));
+
+        const QString huge = QStringLiteral("head") + QString(1 << 20, u'x') + QStringLiteral("tail");
+        const QString shown = shownPartOf(huge);
+        QVERIFY(shown.size() < maxShownCharacters + maxShownCharacters / breakableRun + 10);
+        QVERIFY(shown.startsWith(QStringLiteral("head")));
+        QVERIFY(shown.endsWith(QStringLiteral("tail")));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.contains(QChar(0x200B)));  // somewhere to break the line
+
+        QString manyLines;
+        for (int line = 0; line < 500; ++line) manyLines += QString::number(line) + u'\n';
+        const QStringList lines = shownPartOf(manyLines).split(u'\n');
+        QCOMPARE(lines.size(), maxShownLines);
+        QCOMPARE(lines.first(), QStringLiteral("0"));
+
+        // Cuts never split a character outside the BMP.
+        QString symbols;
+        for (int i = 0; i < 3001; ++i) symbols += QString::fromUtf8("\U0001F527");
+        const QString shownSymbols = shownPartOf(u'.' + symbols);
+        for (qsizetype i = 0; i < shownSymbols.size(); ++i) {
+            if (shownSymbols[i].isHighSurrogate()) QVERIFY(i + 1 < shownSymbols.size() && shownSymbols[i + 1].isLowSurrogate());
+            if (shownSymbols[i].isLowSurrogate()) QVERIFY(i > 0 && shownSymbols[i - 1].isHighSurrogate());
+        }
+    }
+
+    void aLayoutIsReadFromItsDocument() {
+        const Layout layout = parseLayout(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>TTest</class>
+ <widget class="QWidget" name="Test">
+  <property name="geometry"><rect><x>1</x><y>2</y><width>3</width><height>4</height></rect></property>
+  <property name="fontColor" stdset="0"><color><red>128</red><green>0</green><blue>0</blue></color></property>
+  <widget class="QLineEdit" name="entry">
+   <property name="text"><string>58</string></property>
+   <property name="font"><font><family>MS Sans Serif</family><pointsize>12</pointsize><bold>true</bold></font></property>
+  </widget>
+ </widget>
+ <tabstops><tabstop>entry</tabstop></tabstops>
+ <connections><connection><sender>entry</sender><signal>returnPressed()</signal><receiver>Test</receiver><slot>EntryDone()</slot>
+  <hints><hint type="sourcelabel"><x>1</x><y>1</y></hint></hints></connection></connections>
+</ui>)");
+        QCOMPARE(layout.className, QStringLiteral("TTest"));
+        QCOMPARE(layout.window.name, QStringLiteral("Test"));
+        QCOMPARE(layout.window.find(u"geometry")->toRect(), QRect(1, 2, 3, 4));
+        QCOMPARE(layout.window.properties[1].own, true);
+        QCOMPARE(layout.window.find(u"fontColor")->value<QColor>(), QColor(128, 0, 0));
+        QCOMPARE(layout.window.children.size(), std::size_t{1});
+        const LayoutControl& entry = layout.window.children.front();
+        QCOMPARE(entry.className, QStringLiteral("QLineEdit"));
+        QCOMPARE(entry.find(u"text")->toString(), QStringLiteral("58"));
+        QVERIFY(entry.find(u"font")->value<QFont>().bold());
+        QCOMPARE(layout.tabStops, QStringList{QStringLiteral("entry")});
+        QCOMPARE(layout.connections.size(), std::size_t{1});
+        QCOMPARE(layout.connections.front().slot, QStringLiteral("EntryDone()"));
+    }
+
+    void aBrokenLayoutIsAReadError_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("not XML") << QByteArray("<ui><widget");
+        QTest::newRow("not a layout") << QByteArray("<html/>");
+        QTest::newRow("no window") << QByteArray("<ui version=\"4.0\"><class>T</class></ui>");
+        QTest::newRow("a word for a number") << QByteArray("<ui><widget class=\"QWidget\" name=\"W\"><property name=\"x\"><number>five</number></property></widget></ui>");
+        QTest::newRow("an unknown kind of value") << QByteArray("<ui><widget class=\"QWidget\" name=\"W\"><property name=\"x\"><pixmap>a.png</pixmap></property></widget></ui>");
+    }
+
+    void aBrokenLayoutIsAReadError() {
+        QFETCH(QByteArray, document);
+        QVERIFY_THROWS_EXCEPTION(EReadError, parseLayout(document));
+    }
+
+    void aCompiledLayoutReadsBackAsItWasWritten() {
+        const QByteArray document = R"(<ui version="4.0"><class>TTest</class>
+ <widget class="QWidget" name="Test">
+  <property name="geometry"><rect><x>1</x><y>2</y><width>3</width><height>4</height></rect></property>
+  <property name="color" stdset="0"><string>clBtnFace</string></property>
+  <widget class="QLabel" name="caption">
+   <property name="font"><font><family>MS Sans Serif</family><pointsize>14</pointsize><bold>true</bold></font></property>
+   <property name="fontColor" stdset="0"><color><red>128</red><green>0</green><blue>0</blue></color></property>
+  </widget>
+  <widget class="QPushButton" name="ok"><property name="default"><bool>true</bool></property></widget>
+ </widget>
+ <tabstops><tabstop>ok</tabstop></tabstops>
+ <connections><connection><sender>ok</sender><signal>clicked()</signal><receiver>Test</receiver><slot>OkClick()</slot></connection></connections>
+</ui>)";
+        const Layout layout = readCompiledLayout(writeCompiledLayout(parseLayout(document)));
+        QCOMPARE(layout.className, QStringLiteral("TTest"));
+        QCOMPARE(layout.window.find(u"geometry")->toRect(), QRect(1, 2, 3, 4));
+        QCOMPARE(layout.window.find(u"color")->toString(), QStringLiteral("clBtnFace"));
+        QVERIFY(layout.window.properties[1].own);
+        QCOMPARE(layout.window.children.size(), std::size_t{2});
+        const LayoutControl& caption = layout.window.children[0];
+        QCOMPARE(caption.name, QStringLiteral("caption"));
+        const QFont font = caption.find(u"font")->value<QFont>();
+        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font.pointSize(), 14);
+        QVERIFY(font.bold());
+        QCOMPARE(caption.find(u"fontColor")->value<QColor>(), QColor(128, 0, 0));
+        QCOMPARE(layout.window.children[1].find(u"default")->toBool(), true);
+        QCOMPARE(layout.tabStops, QStringList{QStringLiteral("ok")});
+        QCOMPARE(layout.connections.front().slot, QStringLiteral("OkClick()"));
+    }
+
+    void damagedCompiledLayoutsAreReadErrors() {
+        const QByteArray good = writeCompiledLayout(parseLayout("<ui><class>T</class><widget class=\"QWidget\" name=\"W\"/></ui>"));
+        QCOMPARE(readCompiledLayout(good).window.name, QStringLiteral("W"));
+        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(QByteArray()));
+        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout("<ui version=\"4.0\"/>"));
+        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(good.left(good.size() - 3)));
+        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(good + "x"));
+        QByteArray hugeCount = good;
+        hugeCount[hugeCount.size() - 4] = char(0x7f);  // the number of connections
+        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(hugeCount));
+    }
+
+    void layoutsAreFoundByClassNameInTheResources() {
+        const Layout form1 = readCompiledLayout(layoutResource(QStringLiteral("TForm1")));
+        QCOMPARE(form1.className, QStringLiteral("TForm1"));
+        QCOMPARE(form1.window.name, QStringLiteral("Form1"));
+        try {
+            layoutResource(QStringLiteral("TForm2"));
+            QFAIL("no layout TForm2 was expected");
+        } catch (const EResNotFound& failure) {
+            QCOMPARE(QByteArray::fromStdString(failure.message()), QByteArray("Resource TForm2 not found"));
+        }
+    }
+};
+
+int main(int argc, char** argv) { return test::runTestCase<ShellRulesTest>(argc, argv); }
+
+#include "shell_rules_test.moc"

@@ -1,0 +1,75 @@
+#pragma once
+// What the window tests share: a main function that makes the program's own
+// application object, and a helper that answers the next failure box.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/application.h"
+#include "shell/failure_box.h"
+
+namespace kalvadur::test {
+
+// The tests run offscreen, where the program writes failure boxes to standard
+// error; they want the real modal box, and answer it themselves.
+template <class TestCase>
+int runTestCase(int argc, char** argv) {
+    shell::TApplication application(argc, argv);
+    application.setBoxPresenter(shell::presentModalBox);
+    TestCase testCase;
+    return QTest::qExec(&testCase, argc, argv);
+}
+
+// What a failure box showed while it was up.
+struct SeenBox {
+    bool seen = false;
+    QString caption;
+    QString shownText;
+    QString fullText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*>::size_type buttonCount = 0;
+    QString buttonText;
+    bool applicationModal = false;
+    QWidget* owner = nullptr;
+    QRect frame;   // the box's outer rectangle
+    QRect screen;  // the available part of its screen
+};
+
+// Waits for the next modal failure box, notes what it shows and presses its
+// OK button. Start it before the action that brings up the box.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
+        timer_.start();
+    }
+    const SeenBox& box() const { return box_; }
+
+private:
+    void answer() {
+        auto* box = qobject_cast<shell::FailureMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        timer_.stop();
+        box_.seen = true;
+        box_.caption = box->windowTitle();
+        box_.shownText = box->text();
+        box_.fullText = box->fullText();
+        box_.icon = box->icon();
+        box_.buttonCount = box->buttons().size();
+        box_.buttonText = box->buttons().isEmpty() ? QString() : box->buttons().first()->text();
+        box_.applicationModal = box->windowModality() == Qt::ApplicationModal;
+        box_.owner = box->parentWidget();
+        box_.frame = box->frameGeometry();
+        box_.screen = box->screen()->availableGeometry();
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    QTimer timer_;
+    SeenBox box_;
+};
+
+}  // namespace kalvadur::test

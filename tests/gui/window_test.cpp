@@ -1,0 +1,316 @@
+// The calculator window as a user meets it: its controls as laid out, the
+// keyboard, the computation behind "OK", and the failure box for bad entries.
+
+#include <memory>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "conversion/decimal_separator.h"
+#include "support/gui_test.h"
+#include "window/form1.h"
+
+using namespace kalvadur;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+    QWidget* named(const QString& name) const { return form->findChild<QWidget*>(name); }
+
+private Q_SLOTS:
+    void init() {
+        setDecimalSeparator(U'.');
+        form = std::make_unique<TForm1>(nullptr);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startsWithTheEntriesAndTheFocusInTheBore() {
+        QCOMPARE(form->loket->text(), QStringLiteral("58"));
+        QCOMPARE(form->hajt->text(), QStringLiteral("65"));
+        QCOMPARE(form->szog->text(), QStringLiteral("2"));
+        QCOMPARE(form->tav->text(), QString());
+        QCOMPARE(focused(), form->loket);
+        QCOMPARE(form->loket->selectedText(), QStringLiteral("58"));
+        QCOMPARE(form->Label6->text(), QStringLiteral("Kalvadur"));
+        QCOMPARE(form->Label3->text(), QStringLiteral("Furatátmérő :"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("Lökethossz :"));
+        QCOMPARE(form->Label4->text(), QStringLiteral("Hengerszám :"));
+        QCOMPARE(form->Label5->text(), QStringLiteral("Hengertérfogat :"));
+        QCOMPARE(form->Button1->text(), QStringLiteral("OK"));
+        QVERIFY(form->Button1->isDefault());
+        QVERIFY(!form->Label1->text().isEmpty());
+    }
+
+    void controlsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");  // labels size themselves: only their corner counts
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("color");  // invalid: the system's text colour
+        const QColor maroon(128, 0, 0);
+        QTest::newRow("Label6") << "Label6" << QRect(96, 8, 0, 0) << 32 << true << maroon;
+        QTest::newRow("Label1") << "Label1" << QRect(128, 48, 0, 0) << 11 << false << maroon;
+        QTest::newRow("Label3") << "Label3" << QRect(24, 88, 0, 0) << 19 << true << QColor();
+        QTest::newRow("loket") << "loket" << QRect(192, 88, 49, 28) << 16 << false << QColor();
+        QTest::newRow("Label8") << "Label8" << QRect(264, 88, 0, 0) << 19 << true << QColor();
+        QTest::newRow("hajt") << "hajt" << QRect(192, 136, 49, 28) << 16 << false << QColor();
+        QTest::newRow("szog") << "szog" << QRect(192, 184, 49, 28) << 16 << false << QColor();
+        QTest::newRow("Label10") << "Label10" << QRect(264, 184, 0, 0) << 19 << true << QColor();
+        QTest::newRow("Button1") << "Button1" << QRect(24, 232, 145, 41) << 19 << false << QColor(0, 0, 0);
+        QTest::newRow("Label5") << "Label5" << QRect(24, 296, 0, 0) << 19 << true << QColor();
+        QTest::newRow("tav") << "tav" << QRect(192, 296, 81, 28) << 16 << false << maroon;
+        QTest::newRow("Label11") << "Label11" << QRect(280, 296, 0, 0) << 19 << true << QColor();
+    }
+
+    void controlsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QColor, color);
+        QWidget* control = named(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->pos(), place.topLeft());
+        if (place.width() > 0) QCOMPARE(control->size(), place.size());
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().bold(), bold);
+        const QColor expected = color.isValid() ? color : QApplication::palette().color(QPalette::WindowText);
+        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(control) ? QPalette::Text
+                                         : qobject_cast<QPushButton*>(control) ? QPalette::ButtonText
+                                                                              : QPalette::WindowText;
+        QCOMPARE(control->palette().color(role), expected);
+    }
+
+    void tabAndShiftTabFollowTheTabOrderRoundAndRound() {
+        const QList<QWidget*> order{form->loket, form->hajt, form->szog, form->tav, form->Button1};
+        for (int step = 1; step <= 6; ++step) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focused(), order[step % 5]);
+        }
+        QCOMPARE(focused(), form->hajt);
+        QCOMPARE(form->hajt->selectedText(), QStringLiteral("65"));  // entered by key: all selected
+        for (QWidget* expected : QList<QWidget*>{form->loket, form->Button1, form->tav, form->szog, form->hajt, form->loket}) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(focused(), expected);
+        }
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), form->Button1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), form->loket);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(focused(), form->loket);
+    }
+
+    void arrowsMoveTheFocusOnlyFromTheButton_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("caret");  // where the caret of an edit ends, from the end of "58"
+        QTest::newRow("Right from the button") << Qt::Key_Right << "Button1" << "loket" << -1;
+        QTest::newRow("Down from the button") << Qt::Key_Down << "Button1" << "loket" << -1;
+        QTest::newRow("Left from the button") << Qt::Key_Left << "Button1" << "tav" << -1;
+        QTest::newRow("Up from the button") << Qt::Key_Up << "Button1" << "tav" << -1;
+        QTest::newRow("Left in an edit") << Qt::Key_Left << "loket" << "loket" << 1;
+        QTest::newRow("Up in an edit") << Qt::Key_Up << "loket" << "loket" << 1;
+        QTest::newRow("Right in an edit") << Qt::Key_Right << "loket" << "loket" << 2;
+        QTest::newRow("Down in an edit") << Qt::Key_Down << "loket" << "loket" << 2;
+    }
+
+    void arrowsMoveTheFocusOnlyFromTheButton() {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, caret);
+        named(from)->setFocus(Qt::OtherFocusReason);
+        form->loket->deselect();
+        form->loket->setCursorPosition(2);
+        press(key);
+        QCOMPARE(focused(), named(to));
+        if (caret >= 0) QCOMPARE(form->loket->cursorPosition(), caret);
+    }
+
+    void enterClicksTheButtonFromEveryControl_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("computes");
+        for (const char* name : {"loket", "hajt", "szog", "tav", "Button1"}) {
+            QTest::addRow("Enter in %s", name) << name << Qt::Key_Return << int(Qt::NoModifier) << true;
+        }
+        QTest::newRow("keypad Enter") << "szog" << Qt::Key_Enter << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Shift+Enter") << "szog" << Qt::Key_Return << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Enter") << "szog" << Qt::Key_Return << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Enter") << "szog" << Qt::Key_Return << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+keypad Enter") << "hajt" << Qt::Key_Enter << int(Qt::ControlModifier | Qt::KeypadModifier) << false;
+        QTest::newRow("Escape in an edit") << "szog" << Qt::Key_Escape << int(Qt::NoModifier) << false;
+        QTest::newRow("Escape on the button") << "Button1" << Qt::Key_Escape << int(Qt::NoModifier) << false;
+    }
+
+    void enterClicksTheButtonFromEveryControl() {
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, computes);
+        form->tav->setText(QStringLiteral("before"));
+        named(from)->setFocus(Qt::OtherFocusReason);
+        QSignalSpy clicks(form->Button1, &QPushButton::clicked);
+        press(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form->tav->text(), computes ? QStringLiteral("343.47") : QStringLiteral("before"));
+        QCOMPARE(clicks.size(), computes ? 1 : 0);
+        QCOMPARE(focused(), named(from));
+        QVERIFY(form->isVisible());
+    }
+
+    void mouseAndSpaceClickTheButton() {
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->tav->text(), QStringLiteral("343.47"));
+        form->loket->setText(QStringLiteral("86"));
+        form->hajt->setText(QStringLiteral("86"));
+        form->szog->setText(QStringLiteral("4"));
+        form->Button1->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QCOMPARE(form->tav->text(), QStringLiteral("1998.23"));
+    }
+
+    void aMouseClickDoesNotSelectTheWholeEntry() {
+        QTest::mouseClick(form->hajt, Qt::LeftButton);
+        QCOMPARE(focused(), form->hajt);
+        QVERIFY(!form->hajt->hasSelectedText());
+        QVERIFY(!form->loket->hasSelectedText());  // the selection left with the focus
+    }
+
+    void theResultUsesTheDecimalSeparator() {
+        setDecimalSeparator(U',');
+        press(Qt::Key_Return);
+        QCOMPARE(form->tav->text(), QStringLiteral("343,47"));
+        form->loket->setText(QStringLiteral("58.5"));
+        const test::BoxAnswerer answerer;
+        press(Qt::Key_Return);
+        QVERIFY(answerer.box().seen);
+        QCOMPARE(form->tav->text(), QStringLiteral("343,47"));
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        form->loket->setText(QStringLiteral("58,5"));
+        press(Qt::Key_Return);
+        QCOMPARE(form->tav->text(), QStringLiteral("349,42"));
+    }
+
+    void aBadEntryShowsItsBoxAndChangesNothing_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        const QString invalid = QStringLiteral("'%1' is not a valid floating point value.");
+        QTest::newRow("letters in the bore") << "loket" << "abc" << invalid.arg("abc");
+        QTest::newRow("letters in the stroke") << "hajt" << "abc" << invalid.arg("abc");
+        QTest::newRow("letters in the cylinders") << "szog" << "abc" << invalid.arg("abc");
+        QTest::newRow("empty") << "loket" << "" << invalid.arg("");
+        QTest::newRow("spaces kept") << "hajt" << "  6 5 " << invalid.arg("  6 5 ");
+        QTest::newRow("a tab") << "szog" << "\t2" << invalid.arg("\t2");
+        QTest::newRow("control characters") << "loket" << "5\x01\x1b" << invalid.arg("5\x01\x1b");
+        QTest::newRow("format directives") << "loket" << "%s%n%p" << QStringLiteral("'%s%n%p' is not a valid floating point value.");
+        QTest::newRow("beyond Latin-1") << "hajt" << "ő€日本" << invalid.arg("ő€日本");
+        QTest::newRow("comma when the separator is a point") << "loket" << "1,5" << invalid.arg("1,5");
+        QTest::newRow("overflow") << "loket" << "1.1e2466" << QStringLiteral("Floating point overflow.");
+        QTest::newRow("beyond 64-bit hundredths") << "loket" << "1.09e10" << QStringLiteral("Invalid floating point operation.");
+    }
+
+    void aBadEntryShowsItsBoxAndChangesNothing() {
+        QFETCH(QString, field);
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        press(Qt::Key_Return);
+        auto* edit = qobject_cast<QLineEdit*>(named(field));
+        const QString good = edit->text();
+        edit->setText(entry);
+        edit->setFocus(Qt::OtherFocusReason);
+        {
+            const test::BoxAnswerer answerer;
+            press(Qt::Key_Return);
+            const test::SeenBox& box = answerer.box();
+            QVERIFY(box.seen);
+            QCOMPARE(box.caption, shell::TApplication::current()->title());
+            QCOMPARE(box.fullText, message);
+            QCOMPARE(box.shownText, message);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.buttonCount, 1);
+            QVERIFY(box.applicationModal);
+            QCOMPARE(box.owner, form.get());
+        }
+        QCOMPARE(form->tav->text(), QStringLiteral("343.47"));
+        QCOMPARE(edit->text(), entry);
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QCOMPARE(focused(), edit);
+        // Corrected, the entry computes again (after an arithmetic failure too).
+        edit->setText(good);
+        form->tav->clear();
+        press(Qt::Key_Return);
+        QCOMPARE(form->tav->text(), QStringLiteral("343.47"));
+    }
+
+    void aMegabyteEntryIsQuotedWholeInABoxThatFitsTheScreen() {
+        const QString entry(1 << 20, QChar(u'7'));
+        form->szog->setText(entry + u'x');
+        QCOMPARE(form->szog->text().size(), entry.size() + 1);  // no length limit of its own
+        const test::BoxAnswerer answerer;
+        press(Qt::Key_Return);
+        const test::SeenBox& box = answerer.box();
+        QVERIFY(box.seen);
+        QCOMPARE(box.fullText, u'\'' + entry + QStringLiteral("x' is not a valid floating point value."));
+        QVERIFY(box.shownText.size() < 4000);
+        QVERIFY(box.shownText.endsWith(QStringLiteral("valid floating point value.")));
+        QVERIFY2(box.screen.contains(box.frame), qPrintable(QStringLiteral("box %1x%2").arg(box.frame.width()).arg(box.frame.height())));
+        QCOMPARE(form->tav->text(), QString());
+    }
+
+    void theResultFieldTakesTypingUntilTheNextComputation() {
+        form->tav->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form->tav, QStringLiteral("12"));
+        QCOMPARE(form->tav->text(), QStringLiteral("12"));
+        press(Qt::Key_Return);
+        QCOMPARE(form->tav->text(), QStringLiteral("343.47"));
+    }
+
+    void aSmallWindowScrollsAndBringsTheFocusIntoView() {
+        QScrollArea* area = form->scrollArea();
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        form->resize(200, 200);
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        form->szog->setFocus(Qt::MouseFocusReason);
+        for (QWidget* control : QList<QWidget*>{form->tav, form->Button1, form->loket}) {
+            press(control == form->loket ? Qt::Key_Right : Qt::Key_Tab);
+            QCOMPARE(focused(), control);
+            const QRect shown(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
+                              area->viewport()->size());
+            QVERIFY2(shown.contains(control->geometry()), qPrintable(control->objectName()));
+        }
+        form->resize(500, 500);
+        QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+    }
+
+    void inputsAreNamedForScreenReaders() {
+        QCOMPARE(form->loket->accessibleName(), QStringLiteral("Furatátmérő, mm"));
+        QCOMPARE(form->hajt->accessibleName(), QStringLiteral("Lökethossz, mm"));
+        QCOMPARE(form->szog->accessibleName(), QStringLiteral("Hengerszám, db"));
+        QCOMPARE(form->tav->accessibleName(), QStringLiteral("Hengertérfogat, cm3"));
+    }
+};
+
+int main(int argc, char** argv) { return test::runTestCase<WindowTest>(argc, argv); }
+
+#include "window_test.moc"
