@@ -1,7 +1,7 @@
 # kalvadur_warnings: the project's warning set, as an interface target to link.
 add_library(kalvadur_warnings INTERFACE)
 if(MSVC)
-  target_compile_options(kalvadur_warnings INTERFACE /W4 /permissive-)
+  target_compile_options(kalvadur_warnings INTERFACE /W4 /permissive- /utf-8)
 else()
   target_compile_options(kalvadur_warnings INTERFACE -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
 endif()

@@ -42,6 +42,8 @@ TApplication::TApplication(int& argc, char** argv)
     substituteLayoutFonts();
     setWindowIcon(mainIcon());
     setApplicationDisplayName(title_);
+    // Ties the window to the installed desktop entry and its icon (Wayland).
+    setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
     // The main window's close ends the loop (TForm), nothing else does.
     setQuitOnLastWindowClosed(false);
     endLoopOnSessionEnd(*this);
