@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "conversion/decimal_separator.h"
 #include "extended/float_environment.h"
 #include "shell/application_error.h"
 #include "shell/decimal_settings.h"
@@ -34,7 +36,7 @@ bool unattended() {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv),
-      title_(titleFromProgramPath(applicationFilePath())),
+      title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
     processFloatEnvironment().reset();
@@ -116,7 +118,7 @@ void TApplication::showApplicationError(std::exception_ptr caught) {
 }
 
 bool TApplication::event(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) runGuarded(rereadDecimalSeparator);
+    if (event->type() == QEvent::LocaleChange) runGuarded(refreshDecimalSeparator);
     return QApplication::event(event);
 }
 

@@ -11,6 +11,4 @@ void useToolkitDecimalSymbol() {
     refreshDecimalSeparator();
 }
 
-void rereadDecimalSeparator() { refreshDecimalSeparator(); }
-
 }  // namespace kalvadur::shell

@@ -3,7 +3,13 @@
 namespace kalvadur::shell {
 
 DialogKeyAction dialogKeyAction(int key, Qt::KeyboardModifiers modifiers, bool controlUsesArrows) {
-    if (modifiers & Qt::AltModifier) return DialogKeyAction::none;
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {  // Enter on the keypad too
+        // Taken even with Alt held: otherwise Qt's default button would click on Alt+Enter.
+        const bool modified = alt || modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::ShiftModifier);
+        return modified ? DialogKeyAction::swallow : DialogKeyAction::clickDefault;
+    }
+    if (alt) return DialogKeyAction::none;
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     switch (key) {
@@ -20,9 +26,6 @@ DialogKeyAction dialogKeyAction(int key, Qt::KeyboardModifiers modifiers, bool c
     case Qt::Key_Up:
         if (!controlUsesArrows) return DialogKeyAction::previousControl;
         return key == Qt::Key_Up ? DialogKeyAction::caretLeft : DialogKeyAction::none;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:  // on the keypad
-        return ctrl || shift ? DialogKeyAction::swallow : DialogKeyAction::clickDefault;
     case Qt::Key_Escape:
         return DialogKeyAction::swallow;
     default:

@@ -1,8 +1,9 @@
 #pragma once
-// The keys a window handles itself before the focused control sees them, and
-// only while Alt is up: Tab and Shift+Tab move along the tab order, the
-// arrows do so from a control that has no use for them (a button), Enter
-// without Shift or Ctrl clicks the default button, Escape does nothing.
+// The keys a window handles itself before the focused control sees them: Tab
+// and Shift+Tab move along the tab order, the arrows do so from a control that
+// has no use for them (a button), Escape does nothing, all only while Alt is
+// up. Enter with no modifier clicks the default button; with Shift, Ctrl or
+// Alt it does nothing.
 
 #include <Qt>
 

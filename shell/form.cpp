@@ -57,7 +57,9 @@ bool TForm::handleControlEvent(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(control);
 
     if (event->type() == QEvent::FocusIn) {
-        if (edit != nullptr && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) edit->selectAll();
+        // Not after a click, and not when focus comes back from a popup such as the context menu.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (edit != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) edit->selectAll();
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;

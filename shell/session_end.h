@@ -1,7 +1,8 @@
 #pragma once
 // Logging off or shutting down ends the program as closing its window does:
-// the session sends SIGTERM (or SIGHUP when the terminal goes), and the event
-// loop then ends with exit code 0 instead of the process being killed.
+// the event loop ends and the program exits with code 0 instead of being
+// killed. On Linux the session sends SIGTERM (or SIGHUP when the terminal
+// goes); on Windows Qt passes on the session's end as a commit request.
 
 namespace kalvadur::shell {
 

@@ -22,7 +22,7 @@ std::optional<int> showValueFromText(std::string_view text) {
 
 ShowRequest showRequestFromEnvironment() {
     const char* text = std::getenv(showRequestVariable);
-    return showRequestFromValue(text != nullptr ? showValueFromText(text) : std::nullopt);
+    return showRequestFromValue(text != nullptr ? showValueFromText(text) : startupShowValue());
 }
 
 void applyShowRequest(QWidget& window, ShowRequest request) {

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -29,6 +31,7 @@ extern "C" [[noreturn]] void __cxa_throw(void* thrown, void* type, void (*destro
     using Throw = void (*)(void*, void*, void (*)(void*));
     static const auto runtimeThrow = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
     // One before the return address: inside the call instruction itself.
+    if (runtimeThrow == nullptr) std::abort();  // no C++ run-time to hand over to: nothing sane is left
     lastThrowAddress = static_cast<const char*>(__builtin_return_address(0)) - 1;
     runtimeThrow(thrown, type, destroy);
     __builtin_unreachable();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -83,8 +84,7 @@ private Q_SLOTS:
     void cleanup() {
         application->destroyForms();
         application->setShowRequest(ShowRequest::normal);
-        application->setBoxPresenter(presentModalBox);
-        useToolkitDecimalSymbolForOtherTests();
+        resetSeparatorAndEnvironment();
     }
 
     void theVariableHoldsTheWindowWhileItIsConstructed() {
@@ -183,13 +183,21 @@ private Q_SLOTS:
         bool active = false;
         QWidget* focus = nullptr;
         QString selected;
-        QTimer::singleShot(100, [&] {
+        // Looked at once the window is up (and active, unless asked not to be), or after 5 s.
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const bool settled = Form1->isVisible() && (request == ShowRequest::minimizedNoActivate || Form1->isActiveWindow());
+            if (!settled && waited.elapsed() < 5000) return;
+            poll.stop();
             state = Form1->windowState();
             active = Form1->isActiveWindow();
             focus = Form1->focusWidget();
             selected = Form1->loket->selectedText();
             Form1->close();
         });
+        poll.start(10);
         application->run();
         switch (request) {
         case ShowRequest::normal:
@@ -364,7 +372,8 @@ private Q_SLOTS:
     }
 
 private:
-    static void useToolkitDecimalSymbolForOtherTests() {
+    // A fixed "." for the next test, whatever this one installed.
+    static void resetSeparatorAndEnvironment() {
         setDecimalSymbolSource([] { return std::string("."); });
         setDecimalSeparator(U'.');
         processFloatEnvironment().reset();

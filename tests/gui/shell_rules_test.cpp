@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << A::clickDefault;
         QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << shift << true << A::swallow;
         QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << ctrl << false << A::swallow;
-        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << alt << true << A::none;
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << alt << true << A::swallow;  // or the button would click
         QTest::newRow("Escape") << int(Qt::Key_Escape) << none << true << A::swallow;
         QTest::newRow("a letter") << int(Qt::Key_A) << none << true << A::none;
         QTest::newRow("space") << int(Qt::Key_Space) << none << false << A::none;

@@ -155,6 +155,8 @@ private Q_SLOTS:
         QTest::newRow("Shift+Enter") << "szog" << Qt::Key_Return << int(Qt::ShiftModifier) << false;
         QTest::newRow("Ctrl+Enter") << "szog" << Qt::Key_Return << int(Qt::ControlModifier) << false;
         QTest::newRow("Alt+Enter") << "szog" << Qt::Key_Return << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+Enter on the button") << "Button1" << Qt::Key_Return << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+keypad Enter on the button") << "Button1" << Qt::Key_Enter << int(Qt::AltModifier | Qt::KeypadModifier) << false;
         QTest::newRow("Ctrl+keypad Enter") << "hajt" << Qt::Key_Enter << int(Qt::ControlModifier | Qt::KeypadModifier) << false;
         QTest::newRow("Escape in an edit") << "szog" << Qt::Key_Escape << int(Qt::NoModifier) << false;
         QTest::newRow("Escape on the button") << "Button1" << Qt::Key_Escape << int(Qt::NoModifier) << false;
@@ -191,6 +193,18 @@ private Q_SLOTS:
         QCOMPARE(focused(), form->hajt);
         QVERIFY(!form->hajt->hasSelectedText());
         QVERIFY(!form->loket->hasSelectedText());  // the selection left with the focus
+    }
+
+    void focusBackFromAPopupKeepsTheCaret() {
+        QTest::mouseClick(form->hajt, Qt::LeftButton);
+        form->hajt->setCursorPosition(1);
+        QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);  // as when the context menu closes
+        QApplication::sendEvent(form->hajt, &back);
+        QVERIFY(!form->hajt->hasSelectedText());
+        QCOMPARE(form->hajt->cursorPosition(), 1);
+        QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(form->hajt, &tabbedIn);
+        QCOMPARE(form->hajt->selectedText(), QStringLiteral("65"));
     }
 
     void theResultUsesTheDecimalSeparator() {

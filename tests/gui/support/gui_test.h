@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -13,14 +14,25 @@
 
 namespace kalvadur::test {
 
+// How many BoxAnswerers wait for a box, and the boxes that came when none did.
+inline int answerersWaiting = 0;
+inline QStringList unexpectedBoxes;
+
 // The tests run offscreen, where the program writes failure boxes to standard
-// error; they want the real modal box, and answer it themselves.
+// error; they want the real modal box, and answer it themselves. A box that
+// no test waits for is not shown (nobody would answer it, and the run would
+// hang until its time-out): it is noted, and fails the run.
 template <class TestCase>
 int runTestCase(int argc, char** argv) {
     shell::TApplication application(argc, argv);
-    application.setBoxPresenter(shell::presentModalBox);
+    application.setBoxPresenter([](const shell::FailureBox& box) {
+        if (answerersWaiting > 0) return shell::presentModalBox(box);
+        unexpectedBoxes << box.text;
+        qWarning("A failure box no test waited for: %s", qPrintable(box.text.left(200)));
+    });
     TestCase testCase;
-    return QTest::qExec(&testCase, argc, argv);
+    const int failed = QTest::qExec(&testCase, argc, argv);
+    return failed + static_cast<int>(unexpectedBoxes.size());
 }
 
 // What a failure box showed while it was up.
@@ -43,10 +55,14 @@ struct SeenBox {
 class BoxAnswerer : public QObject {
 public:
     BoxAnswerer() {
+        ++answerersWaiting;
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
         timer_.start();
     }
+    ~BoxAnswerer() override { --answerersWaiting; }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
     const SeenBox& box() const { return box_; }
 
 private:
