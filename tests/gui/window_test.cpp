@@ -67,7 +67,10 @@ private Q_SLOTS:
         QTest::newRow("Label3") << "Label3" << QRect(24, 88, 0, 0) << 19 << true << QColor();
         QTest::newRow("loket") << "loket" << QRect(192, 88, 49, 28) << 16 << false << QColor();
         QTest::newRow("Label8") << "Label8" << QRect(264, 88, 0, 0) << 19 << true << QColor();
+        QTest::newRow("Label2") << "Label2" << QRect(24, 136, 0, 0) << 19 << true << QColor();
         QTest::newRow("hajt") << "hajt" << QRect(192, 136, 49, 28) << 16 << false << QColor();
+        QTest::newRow("Label9") << "Label9" << QRect(264, 136, 0, 0) << 19 << true << QColor();
+        QTest::newRow("Label4") << "Label4" << QRect(24, 184, 0, 0) << 19 << true << QColor();
         QTest::newRow("szog") << "szog" << QRect(192, 184, 49, 28) << 16 << false << QColor();
         QTest::newRow("Label10") << "Label10" << QRect(264, 184, 0, 0) << 19 << true << QColor();
         QTest::newRow("Button1") << "Button1" << QRect(24, 232, 145, 41) << 19 << false << QColor(0, 0, 0);
