@@ -14,9 +14,9 @@ Extended ShownDisplacement;
 
 namespace {
 
-constexpr Extended four = Extended::fromParts(false, 0x4001, 0x8000000000000000);
-constexpr Extended ten = Extended::fromParts(false, 0x4002, 0xA000000000000000);
-constexpr Extended hundred = Extended::fromParts(false, 0x4005, 0xC800000000000000);
+constexpr Extended four = fp::fromUint64(4);
+constexpr Extended ten = fp::fromUint64(10);
+constexpr Extended hundred = fp::fromUint64(100);
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace {
 constexpr std::int64_t tenTo17 = 100'000'000'000'000'000;
 constexpr std::int64_t tenTo18 = 1'000'000'000'000'000'000;
 constexpr std::int64_t tenTo15 = 1'000'000'000'000'000;
-constexpr Extended ten = Extended::fromParts(false, 0x4002, 0xA000000000000000);
+constexpr Extended ten = fp::fromUint64(10);
 
 struct DecimalDigits {
     std::int64_t digits;  // 18 significant digits of |v|

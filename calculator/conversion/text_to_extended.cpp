@@ -49,7 +49,7 @@ public:
 
 private:
     static constexpr std::uint64_t integerLimit = (~std::uint64_t{0} - 9) / 10;  // × 10 + 9 still fits
-    static constexpr Extended ten = Extended::fromParts(false, 0x4002, 0xA000000000000000);
+    static constexpr Extended ten = fp::fromUint64(10);
     bool inInteger_ = true;
     std::uint64_t integer_ = 0;
     Extended value_;

@@ -10,6 +10,7 @@
 // Exceptional conditions are not hidden in global state: each operation adds
 // what it met to the FloatExceptions passed to it.
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -93,7 +94,11 @@ std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised);
 
 // Always exact.
 Extended fromInt64(std::int64_t value);
-Extended fromUint64(std::uint64_t value);
+constexpr Extended fromUint64(std::uint64_t value) {
+    if (value == 0) return Extended{};
+    const int shift = std::countl_zero(value);
+    return Extended::fromParts(false, static_cast<std::uint16_t>(Extended::exponentBias + 63 - shift), value << shift);
+}
 
 // Rounds to nearest, ties to even. Outside -2^63 .. 2^63-1 (or a NaN) raises
 // invalid and gives the "integer indefinite" -2^63.

@@ -1,14 +1,6 @@
-#include <bit>
-
 #include "extended/detail/primitives.h"
 
 namespace kalvadur::fp {
-
-Extended fromUint64(std::uint64_t value) {
-    if (value == 0) return Extended{};
-    const int shift = std::countl_zero(value);
-    return Extended::fromParts(false, static_cast<std::uint16_t>(Extended::exponentBias + 63 - shift), value << shift);
-}
 
 Extended fromInt64(std::int64_t value) {
     // Negating in unsigned arithmetic keeps -2^63 exact.
