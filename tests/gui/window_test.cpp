@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include "conversion/decimal_separator.h"
 #include "support/gui_test.h"
@@ -275,6 +276,22 @@ private Q_SLOTS:
         form->tav->clear();
         press(Qt::Key_Return);
         QCOMPARE(form->tav->text(), QStringLiteral("343.47"));
+    }
+
+    void theWindowTakesNoInputWhileABoxIsUp() {
+        form->loket->setText(QStringLiteral("abc"));
+        QSignalSpy clicks(form->Button1, &QPushButton::clicked);
+        QWindow* window = form->windowHandle();
+        const test::BoxAnswerer answerer([&] {
+            // Through the window system, as a user's input arrives.
+            QTest::mouseClick(window, Qt::LeftButton, {}, form->Button1->mapTo(form.get(), form->Button1->rect().center()));
+            QTest::keyClick(window, Qt::Key_Return);
+            QTest::keyClick(window, Qt::Key_A);
+        });
+        press(Qt::Key_Return);
+        QVERIFY(answerer.box().seen);
+        QCOMPARE(clicks.count(), 1);  // the Enter that brought up the box, nothing after it
+        QCOMPARE(form->loket->text(), QStringLiteral("abc"));
     }
 
     void aMegabyteEntryIsQuotedWholeInABoxThatFitsTheScreen() {

@@ -2,6 +2,9 @@
 // What the window tests share: a main function that makes the program's own
 // application object, and a helper that answers the next failure box.
 
+#include <functional>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
@@ -54,7 +57,8 @@ struct SeenBox {
 // OK button. Start it before the action that brings up the box.
 class BoxAnswerer : public QObject {
 public:
-    BoxAnswerer() {
+    // whileUp runs once the box is up, before it is answered.
+    explicit BoxAnswerer(std::function<void()> whileUp = {}) : whileUp_(std::move(whileUp)) {
         ++answerersWaiting;
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
@@ -81,9 +85,11 @@ private:
         box_.owner = box->parentWidget();
         box_.frame = box->frameGeometry();
         box_.screen = box->screen()->availableGeometry();
+        if (whileUp_) whileUp_();
         box->button(QMessageBox::Ok)->click();
     }
 
+    std::function<void()> whileUp_;
     QTimer timer_;
     SeenBox box_;
 };
