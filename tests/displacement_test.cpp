@@ -87,6 +87,8 @@ constexpr FailureRow failures[] = {
     {"58", " 6 5 ", "2", "EConvertError", "' 6 5 ' is not a valid floating point value", 1},
     {"58", "65", "", "EConvertError", "'' is not a valid floating point value", 2},
     {"1.1e2466", "1", "1", "EOverflow", "Floating point overflow", 3},
+    {"1e2000", "1e2000", "1", "EOverflow", "Floating point overflow", 3},  // at × stroke
+    {"1e2000", "1", "1e3000", "EOverflow", "Floating point overflow", 3},  // at × cylinders
     {"1.09e10", "1", "1", "EInvalidOp", "Invalid floating point operation", 4},
     {"-1.09e10", "1", "1", "EInvalidOp", "Invalid floating point operation", 4},
 };
@@ -115,13 +117,13 @@ TEST_F(DisplacementTest, NextComputationAfterAFailureIsNormal) {
     EXPECT_EQ(calculateDisplacement("58", "65", "2", U'.', environment), "343.47");
 }
 
-TEST_F(DisplacementTest, ConversionLeavesTheEnvironmentAsItFoundIt) {
-    EXPECT_THROW(calculateDisplacement("1e4933", "65", "2", U'.', environment), EConvertError);  // overflows inside
-    EXPECT_THROW(calculateDisplacement("1e2470", "1", "1", U'.', environment), EOverflow);
-    environment.reset();
-    calculateDisplacement("1e-4999", "0.1", "2", U'.', environment);
-    EXPECT_FALSE(environment.status().has(FloatException::overflow));
-    EXPECT_EQ(environment.masks(), FloatEnvironment::defaultMasks);
+TEST_F(DisplacementTest, ConversionRunsWithEveryExceptionSilent) {
+    environment.setMasks({});  // every exception unmasked
+    // The conversion overflows inside, and underflows: neither becomes a floating-point failure.
+    EXPECT_THROW(calculateDisplacement("1e4933", "65", "2", U'.', environment), EConvertError);
+    EXPECT_FALSE(environment.status().any());
+    EXPECT_EQ(calculateDisplacement("1e-4999", "65", "2", U'.', environment), "0");  // a bore of exactly zero
+    EXPECT_FALSE(environment.status().any());
 }
 
 TEST_F(DisplacementTest, LargestBoreThatStillGivesAResult) {

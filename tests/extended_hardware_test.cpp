@@ -96,7 +96,7 @@ TEST_F(IntegerConversionVersusX87, FromInt64SeededSweep) {
     OperandGenerator generator(0x66726F6D696E7400);
     int failures = 0;
     for (long long i = 0; i < sweepCases && failures < 10; ++i) {
-        const auto value = static_cast<std::int64_t>(generator.bits() >> (generator.bits() % 64));
+        const auto value = static_cast<std::int64_t>((generator.bits() >> 1) >> (generator.bits() % 63));  // never -2^63
         const auto hardware = testing::x87FromInt64(i % 2 == 0 ? value : -value);
         const Extended ours = fp::fromInt64(i % 2 == 0 ? value : -value);
         if (ours != hardware.value || hardware.raised.any()) {

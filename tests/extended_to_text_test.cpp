@@ -52,6 +52,8 @@ TEST(NumberToText, ZerosDenormalsAndSpecials) {
     EXPECT_EQ(extendedToText(fromHex("8000:0000000663278E62"), U'.'), "0");  // a denormal
     EXPECT_EQ(extendedToText(fromHex("0001:8000000000000000"), U'.'), "3.36210314311209E-4932");  // the smallest normal
     EXPECT_EQ(extendedToText(fromHex("7FFE:FFFFFFFFFFFFFFFF"), U'.'), "1.18973149535723E4932");
+    // 2^-16374: the decimal-exponent estimate is one too high, and the digits are scaled again.
+    EXPECT_EQ(extendedToText(fromHex("0009:8000000000000000"), U'.'), "8.60698404636696E-4930");
     EXPECT_EQ(extendedToText(Extended::infinity(false), U'.'), "INF");
     EXPECT_EQ(extendedToText(Extended::infinity(true), U'.'), "-INF");
     EXPECT_EQ(extendedToText(Extended::defaultNaN(), U'.'), "NAN");

@@ -34,6 +34,25 @@ TEST(Primitives, MultiplyAndDivideAgainst128BitIntegers) {
 }
 #endif
 
+// Divisors whose 32-bit halves drive the long division's correction steps.
+TEST(Primitives, PortableDivisionCorrectionSteps) {
+    constexpr std::uint64_t divisors[] = {
+        0x8000000000000000, 0x8000000000000001, 0x80000000FFFFFFFF, 0x8000000100000000, 0xFFFFFFFF00000000,
+        0xFFFFFFFFFFFFFFFF, 0xFFFFFFFF80000000, 0x800000007FFFFFFF, 0xC000000000000000, 0x80000001FFFFFFFF,
+    };
+    std::mt19937_64 random(0x436F7272656374);
+    for (const std::uint64_t divisor : divisors) {
+        for (int i = 0; i < 20'000; ++i) {
+            const std::uint64_t high = i % 3 == 0 ? divisor - 1 : (i % 3 == 1 ? (divisor - 1) & ~std::uint64_t{0xFFFFFFFF} : random() % divisor);
+            const std::uint64_t low = i % 2 == 0 ? ~std::uint64_t{0} - (random() & 0xFF) : random();
+            std::uint64_t portableRemainder = 0, remainder = 0;
+            const std::uint64_t quotient = divide128By64Portable(high, low, divisor, portableRemainder);
+            ASSERT_EQ(quotient, divide128By64(high, low, divisor, remainder)) << high << ':' << low << " / " << divisor;
+            ASSERT_EQ(portableRemainder, remainder);
+        }
+    }
+}
+
 TEST(Primitives, ShiftRightJamKeepsGuardAndSticky) {
     constexpr std::uint64_t top = 0x8000000000000000;
     const struct {

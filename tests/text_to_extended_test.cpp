@@ -112,6 +112,9 @@ TEST(TextToNumber, VeryLongEntries) {
     EXPECT_EQ(parsedHex("0." + zeros + "58", U'.'), "0000:0000000000000000");  // far below the denormals
     EXPECT_EQ(parsedHex(std::string(10'000'000, '7'), U'.'), "rejected");     // overflows
     EXPECT_EQ(parsedHex(zeros + "58 x", U'.'), "rejected");
+    // The digits overflow even though scaling by 10^-6000 would end at zero: still invalid.
+    EXPECT_EQ(parsedHex("1." + std::string(6000, '0'), U'.'), "rejected");
+    EXPECT_EQ(parsedHex("1." + std::string(4931, '0'), U'.'), "3FFF:8000000000000000");
 }
 
 // Where the digits form an integer below 2^64 and the decimal exponent lies
