@@ -1,6 +1,8 @@
 #include "shell/failure.h"
 
+#if defined(__GNUC__)
 #include <cxxabi.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -12,11 +14,22 @@ namespace kalvadur::shell {
 
 namespace {
 
+// GCC and Clang give mangled names; MSVC's are readable as they are.
 std::string readableTypeName(const std::type_info& type) {
+#if defined(__GNUC__)
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    if (status == 0 && demangled) return demangled.get();
+#endif
+    return type.name();
+}
+
+std::string currentExceptionTypeName() {
+#if defined(__GNUC__)
+    if (const std::type_info* type = abi::__cxa_current_exception_type()) return readableTypeName(*type);
+#endif
+    return "unknown";
 }
 
 }  // namespace
@@ -33,8 +46,7 @@ Failure describeFailure(std::exception_ptr caught) {
     } catch (const std::exception& failure) {
         return {readableTypeName(typeid(failure)), failure.what(), false, false};
     } catch (...) {
-        const std::type_info* type = abi::__cxa_current_exception_type();
-        return {type != nullptr ? readableTypeName(*type) : "unknown", "Unknown failure", false, false};
+        return {currentExceptionTypeName(), "Unknown failure", false, false};
     }
 }
 
