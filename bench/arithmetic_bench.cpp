@@ -9,7 +9,7 @@
 #include <random>
 
 #include "bench_values.h"
-#include "extended/extended.h"
+#include "core/extended/extended.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string_view>
 
-#include "extended/extended.h"
+#include "core/extended/extended.h"
 
 namespace kalvadur::bench {
 

@@ -9,8 +9,8 @@
 #include <numbers>
 #include <string>
 
-#include "displacement.h"
-#include "extended/float_environment.h"
+#include "core/displacement.h"
+#include "core/extended/float_environment.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "conversion/text_to_extended.h"
-#include "extended/extended.h"
-#include "failures/exceptions.h"
+#include "core/conversion/text_to_extended.h"
+#include "core/extended/extended.h"
+#include "core/failures/exceptions.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench_values.h"
-#include "conversion/extended_to_text.h"
-#include "conversion/text_to_extended.h"
+#include "core/conversion/extended_to_text.h"
+#include "core/conversion/text_to_extended.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_values.h"
-#include "conversion/text_to_extended.h"
+#include "core/conversion/text_to_extended.h"
 
 namespace {
 

@@ -13,7 +13,6 @@ set(kalvadur_packaging_binary ${PROJECT_BINARY_DIR}/packaging)
 
 # --- The icon, from the pixel pictures the program compiles in --------------
 
-find_package(Qt6 6.2 REQUIRED COMPONENTS Gui)
 add_executable(kalvadur_export_icons ${kalvadur_packaging_source}/icons/export_icons.cpp)
 target_link_libraries(kalvadur_export_icons PRIVATE Qt6::Gui kalvadur_warnings)
 

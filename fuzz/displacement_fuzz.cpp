@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/extended_to_text.h"
-#include "conversion/text_to_extended.h"
-#include "displacement.h"
-#include "extended/float_environment.h"
-#include "failures/exceptions.h"
+#include "core/conversion/extended_to_text.h"
+#include "core/conversion/text_to_extended.h"
+#include "core/displacement.h"
+#include "core/extended/float_environment.h"
+#include "core/failures/exceptions.h"
 #include "fuzz_input.h"
 
 namespace {

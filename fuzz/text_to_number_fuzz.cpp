@@ -17,10 +17,10 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/decimal_separator.h"
-#include "conversion/extended_to_text.h"
-#include "conversion/text_to_extended.h"
-#include "failures/exceptions.h"
+#include "core/conversion/decimal_separator.h"
+#include "core/conversion/extended_to_text.h"
+#include "core/conversion/text_to_extended.h"
+#include "core/failures/exceptions.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "conversion/decimal_separator.h"
+#include "core/conversion/decimal_separator.h"
 
 namespace kalvadur {
 namespace {

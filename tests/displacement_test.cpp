@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "displacement.h"
-#include "failures/exceptions.h"
-#include "support/extended_format.h"
-#include "support/x87_reference.h"
+#include "core/displacement.h"
+#include "core/failures/exceptions.h"
+#include "tests/support/extended_format.h"
+#include "tests/support/x87_reference.h"
 
 namespace kalvadur {
 namespace {

@@ -5,8 +5,8 @@
 #include <compare>
 #include <cstdint>
 
-#include "extended/extended.h"
-#include "support/extended_format.h"
+#include "core/extended/extended.h"
+#include "tests/support/extended_format.h"
 
 namespace kalvadur {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "extended/extended.h"
-#include "support/extended_format.h"
-#include "support/operand_generator.h"
-#include "support/x87_reference.h"
+#include "core/extended/extended.h"
+#include "tests/support/extended_format.h"
+#include "tests/support/operand_generator.h"
+#include "tests/support/x87_reference.h"
 
 namespace kalvadur {
 namespace {

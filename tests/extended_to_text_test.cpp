@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "conversion/extended_to_text.h"
-#include "conversion/text_to_extended.h"
-#include "support/extended_format.h"
+#include "core/conversion/extended_to_text.h"
+#include "core/conversion/text_to_extended.h"
+#include "tests/support/extended_format.h"
 
 namespace kalvadur {
 namespace {

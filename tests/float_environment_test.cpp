@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "extended/float_environment.h"
-#include "failures/exceptions.h"
-#include "support/extended_format.h"
+#include "core/extended/float_environment.h"
+#include "core/failures/exceptions.h"
+#include "tests/support/extended_format.h"
 
 namespace kalvadur {
 namespace {

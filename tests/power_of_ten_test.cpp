@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion/power_of_ten.h"
-#include "support/extended_format.h"
+#include "core/conversion/power_of_ten.h"
+#include "tests/support/extended_format.h"
 
 namespace kalvadur {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "extended/detail/primitives.h"
+#include "core/extended/detail/primitives.h"
 
 namespace kalvadur::fp::detail {
 namespace {

@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
-#include "conversion/text_to_extended.h"
-#include "failures/exceptions.h"
-#include "support/extended_format.h"
-#include "support/x87_reference.h"
+#include "core/conversion/text_to_extended.h"
+#include "core/failures/exceptions.h"
+#include "tests/support/extended_format.h"
+#include "tests/support/x87_reference.h"
 
 namespace kalvadur {
 namespace {

@@ -10,8 +10,8 @@
 #include <QAbstractButton>
 #include <QTimer>
 
-#include "shell/application.h"
-#include "shell/failure_box.h"
+#include "toolkit/application.h"
+#include "toolkit/failure_box.h"
 #include "window/form1.h"
 
 namespace {

@@ -15,14 +15,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "conversion/decimal_separator.h"
-#include "extended/float_environment.h"
-#include "failures/exceptions.h"
-#include "shell/fonts.h"
-#include "shell/form.h"
-#include "shell/guarded.h"
-#include "shell/main_icon.h"
-#include "support/gui_test.h"
+#include "core/conversion/decimal_separator.h"
+#include "core/extended/float_environment.h"
+#include "core/failures/exceptions.h"
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
+#include "toolkit/guarded.h"
+#include "toolkit/main_icon.h"
+#include "tests/gui/support/gui_test.h"
 #include "window/form1.h"
 
 using namespace kalvadur;

@@ -4,16 +4,16 @@
 
 #include <stdexcept>
 
-#include "failures/exceptions.h"
-#include "shell/application_error.h"
-#include "shell/compiled_layout.h"
-#include "shell/dialog_keys.h"
-#include "shell/failure.h"
-#include "shell/failure_box.h"
-#include "shell/layout.h"
-#include "shell/pixel_density.h"
-#include "shell/title.h"
-#include "support/gui_test.h"
+#include "core/failures/exceptions.h"
+#include "toolkit/application_error.h"
+#include "toolkit/compiled_layout.h"
+#include "toolkit/dialog_keys.h"
+#include "toolkit/failure.h"
+#include "toolkit/failure_box.h"
+#include "toolkit/layout.h"
+#include "toolkit/pixel_density.h"
+#include "toolkit/title.h"
+#include "tests/gui/support/gui_test.h"
 
 using namespace kalvadur;
 using namespace kalvadur::shell;

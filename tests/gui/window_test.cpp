@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <QWindow>
 
-#include "conversion/decimal_separator.h"
-#include "support/gui_test.h"
+#include "core/conversion/decimal_separator.h"
+#include "tests/gui/support/gui_test.h"
 #include "window/form1.h"
 
 using namespace kalvadur;

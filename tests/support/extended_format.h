@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "extended/extended.h"
+#include "core/extended/extended.h"
 
 namespace kalvadur::testing {
 

@@ -1,4 +1,4 @@
-#include "support/operand_generator.h"
+#include "tests/support/operand_generator.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <utility>
 
-#include "extended/extended.h"
+#include "core/extended/extended.h"
 
 namespace kalvadur::testing {
 

@@ -1,6 +1,6 @@
-#include "support/x87_reference.h"
+#include "tests/support/x87_reference.h"
 
-#include "support/extended_format.h"
+#include "tests/support/extended_format.h"
 
 #include <array>
 #include <bit>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "extended/extended.h"
+#include "core/extended/extended.h"
 
 namespace kalvadur::testing {
 

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/application.h"
-#include "shell/failure_box.h"
+#include "toolkit/application.h"
+#include "toolkit/failure_box.h"
 
 namespace kalvadur::test {
 

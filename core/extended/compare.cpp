@@ -1,0 +1,22 @@
+#include <utility>
+
+#include "core/extended/detail/primitives.h"
+
+namespace kalvadur::fp {
+
+std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised) {
+    if (a.isNaN() || b.isNaN()) {
+        if (a.isSignalingNaN() || b.isSignalingNaN()) raised |= FloatException::invalid;
+        return std::partial_ordering::unordered;
+    }
+    detail::noteDenormalOperands(a, b, raised);
+    if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
+    if (a.sign() != b.sign()) return a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
+    // Same sign: canonical encodings order like their magnitudes.
+    const auto magnitude = [](Extended x) { return std::pair{x.exponent(), x.significand}; };
+    const auto order = magnitude(a) <=> magnitude(b);
+    if (order == 0) return std::partial_ordering::equivalent;
+    return (order < 0) != a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
+}
+
+}  // namespace kalvadur::fp

@@ -1,0 +1,46 @@
+#pragma once
+// The floating-point environment of the computation: which exceptions are
+// masked (silent) and which turn into failures, and the status flags seen so
+// far. By default invalid operation, division by zero and overflow raise
+// EInvalidOp, EZeroDivide and EOverflow; underflow, denormal operands and
+// inexact results are silent.
+
+#include "core/extended/extended.h"
+
+namespace kalvadur {
+
+class FloatEnvironment {
+public:
+    static constexpr FloatExceptions defaultMasks =
+        FloatException::underflow | FloatException::denormalOperand | FloatExceptions(FloatException::inexact);
+
+    FloatExceptions masks() const { return masks_; }
+    void setMasks(FloatExceptions masks) { masks_ = masks; }
+    FloatExceptions status() const { return status_; }
+
+    // Back to the default masks with the status cleared: done at start-up and
+    // after a floating-point failure has been caught.
+    void reset() {
+        masks_ = defaultMasks;
+        status_ = {};
+    }
+
+    // Records what an operation raised; an unmasked exception becomes its
+    // failure (invalid before division by zero before overflow before underflow).
+    void signal(FloatExceptions raised);
+
+    // The operations, each followed by signal().
+    Extended add(Extended a, Extended b);
+    Extended multiply(Extended a, Extended b);
+    Extended divide(Extended a, Extended b);
+    std::int64_t toInt64(Extended a);
+
+private:
+    FloatExceptions masks_ = defaultMasks;
+    FloatExceptions status_;
+};
+
+// The environment of the program's one thread.
+FloatEnvironment& processFloatEnvironment();
+
+}  // namespace kalvadur

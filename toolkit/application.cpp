@@ -1,0 +1,138 @@
+#include "toolkit/application.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "core/conversion/decimal_separator.h"
+#include "core/extended/float_environment.h"
+#include "toolkit/application_error.h"
+#include "toolkit/decimal_settings.h"
+#include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
+#include "toolkit/main_icon.h"
+#include "toolkit/session_end.h"
+#include "toolkit/throw_site.h"
+#include "toolkit/title.h"
+
+namespace kalvadur::shell {
+
+namespace {
+
+// Nobody can answer a box: when asked so, and on the platforms that show
+// nothing (offscreen, minimal), where a modal box would wait for ever.
+bool unattended() {
+    const char* value = std::getenv(unattendedVariable);
+    if (value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0) return true;
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"offscreen" || platform == u"minimal";
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
+      showRequest_(showRequestFromEnvironment()),
+      presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
+    processFloatEnvironment().reset();
+    useToolkitDecimalSymbol();
+    substituteLayoutFonts();
+    setWindowIcon(mainIcon());
+    setApplicationDisplayName(title_);
+    // Ties the window to the installed desktop entry and its icon (Wayland).
+    setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
+    // The main window's close ends the loop (TForm), nothing else does.
+    setQuitOnLastWindowClosed(false);
+    endLoopOnSessionEnd(*this);
+}
+
+TApplication::~TApplication() { destroyForms(); }
+
+TApplication* TApplication::current() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+void TApplication::adoptForm(QWidget* form, std::function<void()> forget) {
+    forms_.emplace_back(form);
+    if (!mainForm_) {
+        mainForm_ = form;
+        // On this platform the main window's title bar is the taskbar entry,
+        // which shows the application's title.
+        form->setWindowTitle(title_);
+    }
+    connect(form, &QObject::destroyed, this, [forget = std::move(forget)] { forget(); });
+}
+
+void TApplication::destroyForms() {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete it->data();
+    forms_.clear();
+}
+
+int TApplication::runMainBlock(const std::function<void()>& block) {
+    try {
+        block();
+        destroyForms();
+        return 0;
+    } catch (...) {
+        try {
+            showApplicationError(std::current_exception());
+        } catch (...) {
+            // The box itself failed (out of memory): the exit code still tells.
+        }
+        return 1;
+    }
+}
+
+void TApplication::run() {
+    if (!mainForm_) return;
+    applyShowRequest(*mainForm_, showRequest_);
+    exec();
+}
+
+void TApplication::requestTermination() {
+    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::showFailure(const Failure& failure) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (failure.silent) return;
+    if (failure.fromFloatingPoint) processFloatEnvironment().reset();
+
+    const QPointer<QWidget> active = activeWindow();
+    const QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
+    presenter_({title_, QString::fromStdString(withFinalPeriod(failure.message)), active});
+    if (active) {
+        active->activateWindow();
+        if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void TApplication::showApplicationError(std::exception_ptr caught) {
+    const ThrowSite site = lastThrowSite();
+    const Failure failure = describeFailure(caught);
+    const std::string text = applicationErrorText(failure.className, site.moduleName, site.offset, failure.message);
+    presenter_({QString::fromUtf8(applicationErrorCaption), QString::fromStdString(text), nullptr});
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) runGuarded(refreshDecimalSeparator);
+    return QApplication::event(event);
+}
+
+void showCaughtFailure(std::exception_ptr caught) noexcept {
+    try {
+        const Failure failure = describeFailure(caught);
+        if (TApplication* application = TApplication::current()) {
+            application->showFailure(failure);
+        } else if (!failure.silent) {
+            presentOnStandardError({QString::fromStdString(failure.className), QString::fromStdString(failure.message), nullptr});
+        }
+    } catch (...) {
+        // The display itself failed (out of memory): nothing more can be shown.
+    }
+}
+
+}  // namespace kalvadur::shell

@@ -1,0 +1,95 @@
+#pragma once
+// The application object: the one instance of TApplication, a QApplication
+// with the title, the icon, the main window, the event loop and the failure
+// display of this program.
+
+#include <functional>
+#include <new>
+#include <vector>
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+
+#include "toolkit/failure.h"
+#include "toolkit/failure_box.h"
+#include "toolkit/show_request.h"
+
+namespace kalvadur::shell {
+
+// Set (to anything but "0") for runs without a person at the screen: failure
+// boxes then go to standard error and count as answered. So they do on the
+// offscreen and minimal platforms, which show nothing.
+inline constexpr const char* unattendedVariable = "KALVADUR_UNATTENDED";
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // The running application object, if there is one and it is ours.
+    static TApplication* current();
+
+    const QString& title() const { return title_; }
+    QWidget* mainForm() const { return mainForm_; }
+    ShowRequest showRequest() const { return showRequest_; }
+    void setShowRequest(ShowRequest request) { showRequest_ = request; }
+    void setBoxPresenter(BoxPresenter presenter) { presenter_ = std::move(presenter); }
+
+    // The main block: runs `block` (create the main window, run the event
+    // loop), then destroys the windows. A failure that escapes it goes to the
+    // "Application Error" box. Returns the exit code: 0, or 1 after a failure.
+    int runMainBlock(const std::function<void()>& block);
+
+    // Creates a window of class Form, owned by the application, and stores it
+    // in `variable`; the variable holds the instance already while its
+    // construction runs, and is emptied again if that fails or when the
+    // window is destroyed. The first window so created is the main window.
+    template <class Form>
+    void createForm(Form*& variable);
+
+    // Shows the main window as requested at start-up and runs the event loop
+    // until termination is requested; returns at once without a main window.
+    void run();
+
+    // Ends the event loop once the events already queued have been handled.
+    void requestTermination();
+
+    // The failure display for a failure inside the event loop.
+    void showFailure(const Failure& failure);
+
+    // The "Application Error" box for a failure outside the event loop.
+    void showApplicationError(std::exception_ptr caught);
+
+    // Destroys the windows the application owns, main window included.
+    void destroyForms();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void adoptForm(QWidget* form, std::function<void()> forget);
+
+    QString title_;
+    QPointer<QWidget> mainForm_;
+    std::vector<QPointer<QWidget>> forms_;
+    ShowRequest showRequest_;
+    BoxPresenter presenter_;
+};
+
+template <class Form>
+void TApplication::createForm(Form*& variable) {
+    void* memory = ::operator new(sizeof(Form));
+    variable = static_cast<Form*>(memory);
+    try {
+        ::new (memory) Form(nullptr);
+    } catch (...) {
+        variable = nullptr;
+        ::operator delete(memory);
+        throw;
+    }
+    adoptForm(variable, [&variable] { variable = nullptr; });
+}
+
+}  // namespace kalvadur::shell

@@ -1,0 +1,140 @@
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QResizeEvent>
+
+#include "toolkit/application.h"
+#include "toolkit/dialog_keys.h"
+#include "toolkit/guarded.h"
+
+namespace kalvadur::shell {
+
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(client_);
+
+    // A control that gets the focus, by any means, is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == nullptr || !client_->isAncestorOf(now)) return;
+        // The whole control, not only an edit's caret as ensureWidgetVisible would.
+        const QRect place(now->mapTo(client_, QPoint(0, 0)), now->size());
+        scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+    });
+}
+
+TForm::~TForm() = default;
+
+int TForm::screenPixelsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+void TForm::registerHandler(const QString& name, Handler handler) { handlers_[name] = std::move(handler); }
+
+void TForm::throwMissingControl(const QString& name) {
+    throw EReadError("Control " + name.toStdString() + " not found in the layout");
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    bool taken = false;
+    runGuarded([&] { taken = handleControlEvent(watched, event); });
+    return taken;
+}
+
+bool TForm::handleControlEvent(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control == nullptr) return false;
+    auto* edit = qobject_cast<QLineEdit*>(control);
+
+    if (event->type() == QEvent::FocusIn) {
+        // Not after a click, and not when focus comes back from a popup such as the context menu.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (edit != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) edit->selectAll();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    switch (dialogKeyAction(key->key(), key->modifiers(), edit != nullptr)) {
+    case DialogKeyAction::none:
+        return false;
+    case DialogKeyAction::nextControl:
+        moveFocus(control, true);
+        return true;
+    case DialogKeyAction::previousControl:
+        moveFocus(control, false);
+        return true;
+    case DialogKeyAction::clickDefault:
+        return clickDefaultButton();
+    case DialogKeyAction::caretLeft:
+        edit->cursorBackward(shift);
+        return true;
+    case DialogKeyAction::caretRight:
+        edit->cursorForward(shift);
+        return true;
+    case DialogKeyAction::swallow:
+        return true;
+    }
+    return false;
+}
+
+void TForm::moveFocus(QWidget* from, bool forward) {
+    QList<QWidget*> stops;
+    for (QWidget* control : tabOrder_) {
+        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) stops.append(control);
+    }
+    if (stops.isEmpty()) return;
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(from);
+    const qsizetype next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    stops[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool TForm::clickDefaultButton() {
+    for (QPushButton* button : client_->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisibleTo(this) && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    runGuarded([&] {
+        TApplication* application = TApplication::current();
+        if (event->isAccepted() && application != nullptr && application->mainForm() == this) application->requestTermination();
+    });
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    // The frame is known only once the window system has put the window up.
+    QTimer::singleShot(0, this, [this] { runGuarded([this] { fitOuterSize(); }); });
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scrollArea_->setGeometry(rect());
+}
+
+void TForm::fitOuterSize() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (windowState() == Qt::WindowNoState && !frame.isNull() && outerSize_.isValid()) resize(outerSize_ - frame);
+}
+
+}  // namespace kalvadur::shell

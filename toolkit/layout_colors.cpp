@@ -1,0 +1,29 @@
+#include "toolkit/layout_colors.h"
+
+#include <array>
+#include <utility>
+
+#include "toolkit/layout.h"
+
+namespace kalvadur::shell {
+
+namespace {
+
+constexpr std::array systemColors{
+    std::pair{u"clWindowText", QPalette::WindowText}, std::pair{u"clBtnFace", QPalette::Button},
+    std::pair{u"clBtnText", QPalette::ButtonText},    std::pair{u"clWindow", QPalette::Base},
+    std::pair{u"clHighlight", QPalette::Highlight},   std::pair{u"clHighlightText", QPalette::HighlightedText},
+};
+
+}  // namespace
+
+QColor layoutColor(const QVariant& value, const QPalette& system) {
+    if (value.metaType().id() == QMetaType::QColor) return value.value<QColor>();
+    const QString name = value.toString();
+    for (const auto& [systemName, role] : systemColors) {
+        if (name == QStringView(systemName)) return system.color(QPalette::Active, role);
+    }
+    throw EReadError("Invalid colour in layout: " + name.toStdString());
+}
+
+}  // namespace kalvadur::shell

@@ -1,0 +1,18 @@
+#include "toolkit/pixel_density.h"
+
+namespace kalvadur::shell {
+
+QRect DensityScale::apply(const QRect& rect) const {
+    const int left = apply(rect.x());
+    const int top = apply(rect.y());
+    const int right = apply(rect.x() + rect.width());
+    const int bottom = apply(rect.y() + rect.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+DensityScale scaleForTextHeight(int measuredTextHeight, int layoutTextHeight) {
+    if (measuredTextHeight <= 0 || layoutTextHeight <= 0) return {};
+    return {measuredTextHeight, layoutTextHeight};
+}
+
+}  // namespace kalvadur::shell

@@ -1,0 +1,15 @@
+#include "toolkit/session_end.h"
+
+#include <QGuiApplication>
+
+#include "toolkit/application.h"
+
+namespace kalvadur::shell {
+
+// Windows asks every application before logging off or shutting down; Qt
+// turns that into commitDataRequest. The main window agrees, and the loop ends.
+void endLoopOnSessionEnd(TApplication& application) {
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &application, [&application] { application.requestTermination(); });
+}
+
+}  // namespace kalvadur::shell

@@ -1,0 +1,15 @@
+#include <windows.h>
+
+#include "toolkit/show_request.h"
+
+namespace kalvadur::shell {
+
+std::optional<int> startupShowValue() {
+    STARTUPINFOW information{};
+    information.cb = sizeof information;
+    GetStartupInfoW(&information);
+    if ((information.dwFlags & STARTF_USESHOWWINDOW) == 0) return std::nullopt;  // show default
+    return information.wShowWindow;
+}
+
+}  // namespace kalvadur::shell
