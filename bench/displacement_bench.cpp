@@ -16,11 +16,12 @@ namespace {
 
 void ours(benchmark::State& state) {
     kalvadur::FloatEnvironment environment;
+    kalvadur::DisplacementState variables;
     for (auto _ : state) {
-        std::string text = kalvadur::calculateDisplacement("58", "65", "2", U'.', environment);
+        std::string text = kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, variables);
         benchmark::DoNotOptimize(text);
     }
-    if (kalvadur::calculateDisplacement("58", "65", "2", U'.', environment) != "343.47") state.SkipWithError("wrong result");
+    if (kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, variables) != "343.47") state.SkipWithError("wrong result");
 }
 
 void hardware(benchmark::State& state) {

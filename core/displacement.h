@@ -6,7 +6,7 @@
 //
 // Each step is one rounded Extended operation, in that order. A failure is
 // raised, never returned: EConvertError for a bad entry, EOverflow or
-// EInvalidOp from the arithmetic. The module-level variables below keep the
+// EInvalidOp from the arithmetic. The state the caller passes in keeps the
 // values of the last computation, as far as it got.
 
 #include <string>
@@ -17,21 +17,22 @@
 
 namespace kalvadur {
 
-extern Extended Bore;               // mm, from the bore entry
-extern Extended Stroke;             // mm, from the stroke entry
-extern Extended CylinderCount;      // from the cylinder entry; any number
-extern Extended Displacement;       // cm3, before rounding
-extern Extended ShownDisplacement;  // cm3, rounded to hundredths: the value shown
+// What one computation leaves behind, kept from one computation to the next.
+struct DisplacementState {
+    Extended Bore;               // mm, from the bore entry
+    Extended Stroke;             // mm, from the stroke entry
+    Extended CylinderCount;      // from the cylinder entry; any number
+    Extended Displacement;       // cm3, before rounding
+    Extended ShownDisplacement;  // cm3, rounded to hundredths: the value shown
+};
 
 // The Extended nearest to π.
 inline constexpr Extended pi = Extended::fromParts(false, 0x4000, 0xC90FDAA22168C235);
 
-// Entries are read in the order bore, stroke, cylinders; each variable is
-// written as soon as its value is known, so a failure leaves the earlier ones.
+// Entries are read in the order bore, stroke, cylinders; each member of
+// `state` is written as soon as its value is known, so a failure leaves the
+// earlier ones.
 std::string calculateDisplacement(std::string_view boreText, std::string_view strokeText, std::string_view cylinderText,
-                                  char32_t separator, FloatEnvironment& environment);
-
-// With the decimal separator setting and the process's environment.
-std::string calculateDisplacement(std::string_view boreText, std::string_view strokeText, std::string_view cylinderText);
+                                  char32_t separator, FloatEnvironment& environment, DisplacementState& state);
 
 }  // namespace kalvadur

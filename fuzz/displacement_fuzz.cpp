@@ -26,14 +26,9 @@ namespace {
 using kalvadur::Extended;
 using kalvadur::fuzz::fail;
 
-struct Variables {
-    Extended bore, stroke, cylinderCount, displacement, shownDisplacement;
-
-    static Variables now() {
-        return {kalvadur::Bore, kalvadur::Stroke, kalvadur::CylinderCount, kalvadur::Displacement, kalvadur::ShownDisplacement};
-    }
-    std::array<Extended, 3> entries() const { return {bore, stroke, cylinderCount}; }
-};
+std::array<Extended, 3> entries(const kalvadur::DisplacementState& state) {
+    return {state.Bore, state.Stroke, state.CylinderCount};
+}
 
 // The three texts; a missing one is empty, and the last takes the rest.
 std::array<std::string_view, 3> splitEntries(std::string_view input) {
@@ -54,7 +49,9 @@ std::array<std::string_view, 3> splitEntries(std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static kalvadur::FloatEnvironment environment;  // lives on from one input to the next, as in the program
+    // Both live on from one input to the next, as in the program.
+    static kalvadur::FloatEnvironment environment;
+    static kalvadur::DisplacementState state;
     if (size == 0) return 0;
     const char32_t separator = kalvadur::fuzz::separatorFrom(data[0]);
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -66,38 +63,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         entries[k] = kalvadur::parseExtended(texts[k], separator);
         if (!entries[k] && firstBad == texts.size()) firstBad = k;
     }
-    const Variables before = Variables::now();
+    const kalvadur::DisplacementState before = state;
 
     try {
-        const std::string shown = kalvadur::calculateDisplacement(texts[0], texts[1], texts[2], separator, environment);
-        const Variables after = Variables::now();
+        const std::string shown = kalvadur::calculateDisplacement(texts[0], texts[1], texts[2], separator, environment, state);
+        const kalvadur::DisplacementState after = state;
         if (firstBad != texts.size()) fail("a computation with a bad entry succeeded", input);
         for (std::size_t k = 0; k < texts.size(); ++k)
-            if (after.entries()[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
-        if (after.shownDisplacement.sign() && after.shownDisplacement.isZero()) fail("a negative zero is shown", input);
-        if (shown != kalvadur::extendedToText(after.shownDisplacement, separator)) fail("the result text is not ShownDisplacement", input);
+            if (entries(after)[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
+        if (after.ShownDisplacement.sign() && after.ShownDisplacement.isZero()) fail("a negative zero is shown", input);
+        if (shown != kalvadur::extendedToText(after.ShownDisplacement, separator)) fail("the result text is not ShownDisplacement", input);
         if (!kalvadur::parseExtended(shown, separator)) fail("the result text is not a valid entry", shown);
     } catch (const kalvadur::EConvertError& failure) {
         if (firstBad == texts.size()) fail("EConvertError although every entry is valid", input);
         if (failure.message() != kalvadur::fuzz::quoted(texts[firstBad])) fail("the message does not quote the first bad entry", input);
-        const Variables after = Variables::now();
+        const kalvadur::DisplacementState after = state;
         for (std::size_t k = 0; k < texts.size(); ++k) {
-            const Extended expected = k < firstBad ? *entries[k] : before.entries()[k];
-            if (after.entries()[k] != expected) fail("the entry variables are not written exactly up to the bad entry", input);
+            const Extended expected = k < firstBad ? *entries[k] : entries(before)[k];
+            if (entries(after)[k] != expected) fail("the entry variables are not written exactly up to the bad entry", input);
         }
-        if (after.displacement != before.displacement || after.shownDisplacement != before.shownDisplacement)
+        if (after.Displacement != before.Displacement || after.ShownDisplacement != before.ShownDisplacement)
             fail("a bad entry changed the results", input);
     } catch (const kalvadur::EMathError& failure) {
         const std::string_view kind = failure.className();
         if (firstBad != texts.size()) fail("a floating-point failure although an entry is bad", input);
         if (kind != "EOverflow" && kind != "EInvalidOp") fail("a floating-point failure that cannot arise here", kind);
-        const Variables after = Variables::now();
+        const kalvadur::DisplacementState after = state;
         for (std::size_t k = 0; k < texts.size(); ++k)
-            if (after.entries()[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
+            if (entries(after)[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
         // An overflow comes from the product, before Displacement is written;
         // an invalid operation from its rounding to hundredths, after.
-        if (kind == "EOverflow" && after.displacement != before.displacement) fail("an overflow wrote Displacement", input);
-        if (after.shownDisplacement != before.shownDisplacement) fail("a floating-point failure wrote ShownDisplacement", input);
+        if (kind == "EOverflow" && after.Displacement != before.Displacement) fail("an overflow wrote Displacement", input);
+        if (after.ShownDisplacement != before.ShownDisplacement) fail("a floating-point failure wrote ShownDisplacement", input);
         environment.reset();  // as the window does after a floating-point failure
     }
     return 0;

@@ -5,7 +5,7 @@
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-    kalvadur::shell::TApplication Application(argc, argv);
+    kalvadur::toolkit::TApplication Application(argc, argv);
     return Application.runMainBlock([&Application] {
         Application.createForm(kalvadur::Form1);
         Application.run();

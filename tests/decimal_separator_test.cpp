@@ -1,4 +1,4 @@
-// The decimal separator setting and where it comes from.
+// The decimal separator taken from a locale's decimal symbol.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,21 +16,6 @@ TEST(DecimalSeparator, FirstCharacterOfTheLocaleSymbol) {
         {".", U'.'}, {",", U','}, {"\xD9\xAB", U'\u066B'}, {",.", U','}, {"", U'.'}, {"\xFF", U'.'}, {"\xD9", U'.'},
     };
     for (const auto& row : rows) EXPECT_EQ(separatorFromDecimalSymbol(row.symbol), row.separator) << row.symbol;
-}
-
-TEST(DecimalSeparator, RefreshReadsTheSourceAgain) {
-    std::string symbol = ",";
-    setDecimalSymbolSource([&] { return symbol; });
-    refreshDecimalSeparator();
-    EXPECT_EQ(decimalSeparator(), U',');
-    symbol = ".";
-    EXPECT_EQ(decimalSeparator(), U',');  // only a refresh reads it
-    refreshDecimalSeparator();
-    EXPECT_EQ(decimalSeparator(), U'.');
-    setDecimalSymbolSource(nullptr);
-    setDecimalSeparator(U',');
-    refreshDecimalSeparator();
-    EXPECT_EQ(decimalSeparator(), U'.');
 }
 
 }  // namespace

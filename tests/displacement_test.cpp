@@ -18,11 +18,13 @@ using testing::hex;
 
 class DisplacementTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Bore = Stroke = CylinderCount = Displacement = ShownDisplacement = Extended{};
-        environment.reset();
+    void SetUp() override { environment.reset(); }
+    // The computation as the window runs it, with its environment and state.
+    std::string calculate(std::string_view bore, std::string_view stroke, std::string_view cylinders, char32_t separator = U'.') {
+        return calculateDisplacement(bore, stroke, cylinders, separator, environment, state);
     }
     FloatEnvironment environment;
+    DisplacementState state;
 };
 
 struct Row {
@@ -52,25 +54,25 @@ constexpr Row results[] = {
 TEST_F(DisplacementTest, ResultsAndUnroundedValues) {
     for (const Row& row : results) {
         SCOPED_TRACE(std::string(row.bore) + " " + row.stroke + " " + row.cylinders);
-        EXPECT_EQ(calculateDisplacement(row.bore, row.stroke, row.cylinders, U'.', environment), row.shown);
-        EXPECT_EQ(hex(Displacement), row.displacementHex);
+        EXPECT_EQ(calculate(row.bore, row.stroke, row.cylinders), row.shown);
+        EXPECT_EQ(hex(state.Displacement), row.displacementHex);
         if (testing::hasX87()) {
             char text[64];
-            std::snprintf(text, sizeof text, "%.20Lg", testing::toLongDouble(Displacement));
+            std::snprintf(text, sizeof text, "%.20Lg", testing::toLongDouble(state.Displacement));
             EXPECT_STREQ(text, row.displacement20);
         }
     }
 }
 
 TEST_F(DisplacementTest, ShownZeroIsPositive) {
-    calculateDisplacement("58", "-65", "0", U'.', environment);
-    EXPECT_EQ(hex(ShownDisplacement), "0000:0000000000000000");
+    calculate("58", "-65", "0");
+    EXPECT_EQ(hex(state.ShownDisplacement), "0000:0000000000000000");
 }
 
 TEST_F(DisplacementTest, SeparatorComesFromTheSetting) {
-    EXPECT_EQ(calculateDisplacement("58", "65", "2", U',', environment), "343,47");
-    EXPECT_EQ(calculateDisplacement("58,0", "6,5e1", "2", U',', environment), "343,47");
-    EXPECT_THROW(calculateDisplacement("58.0", "65", "2", U',', environment), EConvertError);
+    EXPECT_EQ(calculate("58", "65", "2", U','), "343,47");
+    EXPECT_EQ(calculate("58,0", "6,5e1", "2", U','), "343,47");
+    EXPECT_THROW(calculate("58.0", "65", "2", U','), EConvertError);
 }
 
 struct FailureRow {
@@ -97,38 +99,38 @@ TEST_F(DisplacementTest, FailuresLeaveEarlierVariablesAndNothingElse) {
     const Extended marker = fromHex("4000:C000000000000000");  // 3: not a value any row computes
     for (const FailureRow& row : failures) {
         SCOPED_TRACE(std::string(row.bore) + " " + row.stroke + " " + row.cylinders);
-        Bore = Stroke = CylinderCount = Displacement = ShownDisplacement = marker;
+        state = {marker, marker, marker, marker, marker};
         try {
-            calculateDisplacement(row.bore, row.stroke, row.cylinders, U'.', environment);
+            calculate(row.bore, row.stroke, row.cylinders);
             ADD_FAILURE() << "no failure";
         } catch (const Exception& failure) {
             EXPECT_STREQ(failure.className(), row.className);
             EXPECT_EQ(failure.message(), row.message);
         }
-        const Extended* variables[] = {&Bore, &Stroke, &CylinderCount, &Displacement};
+        const Extended* variables[] = {&state.Bore, &state.Stroke, &state.CylinderCount, &state.Displacement};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(*variables[i] != marker, i < row.variablesWritten) << "variable " << i;
-        EXPECT_EQ(ShownDisplacement, marker);
+        EXPECT_EQ(state.ShownDisplacement, marker);
     }
 }
 
 TEST_F(DisplacementTest, NextComputationAfterAFailureIsNormal) {
-    EXPECT_THROW(calculateDisplacement("1.09e10", "1", "1", U'.', environment), EInvalidOp);
+    EXPECT_THROW(calculate("1.09e10", "1", "1"), EInvalidOp);
     environment.reset();
-    EXPECT_EQ(calculateDisplacement("58", "65", "2", U'.', environment), "343.47");
+    EXPECT_EQ(calculate("58", "65", "2"), "343.47");
 }
 
 TEST_F(DisplacementTest, ConversionRunsWithEveryExceptionSilent) {
     environment.setMasks({});  // every exception unmasked
     // The conversion overflows inside, and underflows: neither becomes a floating-point failure.
-    EXPECT_THROW(calculateDisplacement("1e4933", "65", "2", U'.', environment), EConvertError);
+    EXPECT_THROW(calculate("1e4933", "65", "2"), EConvertError);
     EXPECT_FALSE(environment.status().any());
-    EXPECT_EQ(calculateDisplacement("1e-4999", "65", "2", U'.', environment), "0");  // a bore of exactly zero
+    EXPECT_EQ(calculate("1e-4999", "65", "2"), "0");  // a bore of exactly zero
     EXPECT_FALSE(environment.status().any());
 }
 
 TEST_F(DisplacementTest, LargestBoreThatStillGivesAResult) {
-    EXPECT_EQ(calculateDisplacement("9.5e8", "65", "2", U'.', environment), "9.21468395206056E16");
-    EXPECT_THROW(calculateDisplacement("9.51e8", "65", "2", U'.', environment), EInvalidOp);
+    EXPECT_EQ(calculate("9.5e8", "65", "2"), "9.21468395206056E16");
+    EXPECT_THROW(calculate("9.51e8", "65", "2"), EInvalidOp);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "core/conversion/decimal_separator.h"
 #include "core/extended/float_environment.h"
 #include "toolkit/application_error.h"
-#include "toolkit/decimal_settings.h"
+#include "toolkit/number_settings.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/main_icon.h"
@@ -19,7 +19,7 @@
 #include "toolkit/throw_site.h"
 #include "toolkit/title.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -40,7 +40,7 @@ TApplication::TApplication(int& argc, char** argv)
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
     processFloatEnvironment().reset();
-    useToolkitDecimalSymbol();
+    refreshDecimalSeparator();
     substituteLayoutFonts();
     setWindowIcon(mainIcon());
     setApplicationDisplayName(title_);
@@ -135,4 +135,4 @@ void showCaughtFailure(std::exception_ptr caught) noexcept {
     }
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -15,7 +15,7 @@
 #include "toolkit/failure_box.h"
 #include "toolkit/show_request.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // Set (to anything but "0") for runs without a person at the screen: failure
 // boxes then go to standard error and count as answered. So they do on the
@@ -92,4 +92,4 @@ void TApplication::createForm(Form*& variable) {
     adoptForm(variable, [&variable] { variable = nullptr; });
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

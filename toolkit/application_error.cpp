@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 std::string applicationErrorText(std::string_view className, std::string_view moduleName, std::uintptr_t offset,
                                  std::string_view message) {
@@ -23,4 +23,4 @@ std::string applicationErrorText(std::string_view className, std::string_view mo
     return text;
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

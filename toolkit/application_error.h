@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 inline constexpr std::string_view applicationErrorCaption = "Application Error";
 
 std::string applicationErrorText(std::string_view className, std::string_view moduleName, std::uintptr_t offset,
                                  std::string_view message);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -75,4 +75,4 @@ Layout readCompiledLayout(const QByteArray& data) {
     return layout;
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

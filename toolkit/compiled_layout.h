@@ -8,11 +8,11 @@
 
 #include "toolkit/layout.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 QByteArray writeCompiledLayout(const Layout& layout);
 
 // Throws EReadError for data that is not a compiled layout of this version.
 Layout readCompiledLayout(const QByteArray& data);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -1,6 +1,6 @@
 #include "toolkit/dialog_keys.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 DialogKeyAction dialogKeyAction(int key, Qt::KeyboardModifiers modifiers, bool controlUsesArrows) {
     const bool alt = modifiers.testFlag(Qt::AltModifier);
@@ -33,4 +33,4 @@ DialogKeyAction dialogKeyAction(int key, Qt::KeyboardModifiers modifiers, bool c
     }
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -7,7 +7,7 @@
 
 #include <Qt>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 enum class DialogKeyAction {
     none,         // the control handles the key
@@ -22,4 +22,4 @@ enum class DialogKeyAction {
 // controlUsesArrows: the focused control moves a caret with the arrows (an edit).
 DialogKeyAction dialogKeyAction(int key, Qt::KeyboardModifiers modifiers, bool controlUsesArrows);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

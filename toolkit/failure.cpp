@@ -10,7 +10,7 @@
 
 #include "core/failures/exceptions.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string withFinalPeriod(std::string message) {
     return message;
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 struct Failure {
     std::string className;           // "EConvertError"; a C++ type name for other exceptions
@@ -21,4 +21,4 @@ Failure describeFailure(std::exception_ptr caught);
 // blank, a quote, a bracket, a comma or "-".
 std::string withFinalPeriod(std::string message);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QStringList>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -86,4 +86,4 @@ void presentOnStandardError(const FailureBox& box) {
     std::fflush(stderr);
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -12,7 +12,7 @@
 #include <QMessageBox>
 #include <QString>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 struct FailureBox {
     QString caption;
@@ -52,4 +52,4 @@ private:
     QString fullText_;
 };
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 QStringList layoutFontSubstitutes() { return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}; }
 
@@ -27,4 +27,4 @@ QString installedFamily(const QString& family) {
     return installed;
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 inline constexpr const char* layoutFontFamily = "MS Sans Serif";
 QStringList layoutFontSubstitutes();
@@ -19,4 +19,4 @@ void substituteLayoutFonts();
 // so that each is looked up once rather than for every font made from it.
 QString installedFamily(const QString& family);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

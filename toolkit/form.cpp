@@ -15,7 +15,7 @@
 #include "toolkit/dialog_keys.h"
 #include "toolkit/guarded.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -137,4 +137,4 @@ void TForm::fitOuterSize() {
     if (windowState() == Qt::WindowNoState && !frame.isNull() && outerSize_.isValid()) resize(outerSize_ - frame);
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

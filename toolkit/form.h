@@ -18,7 +18,7 @@
 
 class QScrollArea;
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -80,4 +80,4 @@ private:
     bool shownBefore_ = false;
 };
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -17,7 +17,7 @@
 #include "toolkit/form.h"
 #include "toolkit/layout_colors.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -198,4 +198,4 @@ void TForm::fitClientToControls() {
     client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

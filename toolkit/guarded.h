@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // Shows a caught failure in the running application's failure display.
 void showCaughtFailure(std::exception_ptr caught) noexcept;
@@ -21,4 +21,4 @@ void runGuarded(Work&& work) noexcept {
     }
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -2,7 +2,7 @@
 
 #include "toolkit/guarded.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 HandlerLink::HandlerLink(QObject* sender, Handler handler, QObject* parent)
     : QObject(parent), sender_(sender), handler_(std::move(handler)) {}
@@ -11,4 +11,4 @@ void HandlerLink::fire() {
     runGuarded([this] { handler_(sender_.data()); });
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 using Handler = std::function<void(QObject* sender)>;
 
@@ -25,4 +25,4 @@ private:
     Handler handler_;
 };
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QXmlStreamReader>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -172,4 +172,4 @@ QByteArray layoutResource(const QString& className) {
     return file.readAll();
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

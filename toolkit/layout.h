@@ -14,7 +14,7 @@
 
 #include "core/failures/exceptions.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // A layout that cannot be read.
 class EReadError : public Exception {
@@ -60,4 +60,4 @@ Layout parseLayout(const QByteArray& document);
 // found" without one.
 QByteArray layoutResource(const QString& className);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -5,7 +5,7 @@
 
 #include "toolkit/layout.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -26,4 +26,4 @@ QColor layoutColor(const QVariant& value, const QPalette& system) {
     throw EReadError("Invalid colour in layout: " + name.toStdString());
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

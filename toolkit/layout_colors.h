@@ -7,9 +7,9 @@
 #include <QPalette>
 #include <QVariant>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // Throws EReadError for a value that names no colour.
 QColor layoutColor(const QVariant& value, const QPalette& system);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     try {
-        const QByteArray compiled = kalvadur::shell::writeCompiledLayout(kalvadur::shell::parseLayout(source.readAll()));
+        const QByteArray compiled = kalvadur::toolkit::writeCompiledLayout(kalvadur::toolkit::parseLayout(source.readAll()));
         QFile output(QString::fromLocal8Bit(argv[2]));
         if (!output.open(QIODevice::WriteOnly) || output.write(compiled) != compiled.size()) {
             std::fprintf(stderr, "kalvadur_layoutc: cannot write %s\n", argv[2]);

@@ -7,7 +7,7 @@
 
 #include <QPixmap>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -100,4 +100,4 @@ QIcon mainIcon() {
     return icon.isNull() ? QIcon::fromTheme(QStringLiteral("application-x-executable")) : icon;
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -9,7 +9,7 @@
 #include <QIcon>
 #include <QImage>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 inline constexpr int mainIconSizes[] = {16, 32, 48, 64};
 
@@ -23,4 +23,4 @@ QIcon mainIcon();
 // colours, the form draw_mainicon.py writes; a null image for any other.
 QImage readSimpleXpm(const char* const* xpm, int lineCount);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -1,6 +1,6 @@
 #include "toolkit/pixel_density.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 QRect DensityScale::apply(const QRect& rect) const {
     const int left = apply(rect.x());
@@ -15,4 +15,4 @@ DensityScale scaleForTextHeight(int measuredTextHeight, int layoutTextHeight) {
     return {measuredTextHeight, layoutTextHeight};
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

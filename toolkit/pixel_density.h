@@ -8,7 +8,7 @@
 
 #include <QRect>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // value × numerator ÷ denominator (denominator > 0), rounded to the nearest
 // whole number with halves away from zero.
@@ -37,4 +37,4 @@ constexpr int fontHeightForScreen(int layoutFontHeight, int screenPpi, int layou
 // No scaling when the measured height is the reference height.
 DensityScale scaleForTextHeight(int measuredTextHeight, int layoutTextHeight);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

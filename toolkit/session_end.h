@@ -4,10 +4,10 @@
 // killed. On Linux the session sends SIGTERM (or SIGHUP when the terminal
 // goes); on Windows Qt passes on the session's end as a commit request.
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 class TApplication;
 
 void endLoopOnSessionEnd(TApplication& application);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

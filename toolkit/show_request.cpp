@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 ShowRequest showRequestFromValue(std::optional<int> showValue) {
     if (showValue == 3) return ShowRequest::maximized;
@@ -43,4 +43,4 @@ void applyShowRequest(QWidget& window, ShowRequest request) {
     window.activateWindow();
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 enum class ShowRequest {
     normal,
@@ -31,4 +31,4 @@ ShowRequest showRequestFromEnvironment();
 // Shows a main window as requested; normal and maximised windows are activated.
 void applyShowRequest(QWidget& window, ShowRequest request);
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

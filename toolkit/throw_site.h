@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 struct ThrowSite {
     std::string moduleName;    // file name without directory
@@ -18,4 +18,4 @@ struct ThrowSite {
 // running program and the offset 0.
 ThrowSite lastThrowSite();
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

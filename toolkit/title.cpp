@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 QString titleFromProgramPath(const QString& path, QChar separator) {
     QString name = path.mid(path.lastIndexOf(separator) + 1);
@@ -13,4 +13,4 @@ QString titleFromProgramPath(const QString& path, QChar separator) {
     return name.left(maximumTitleLength);
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

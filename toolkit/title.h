@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QString>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 inline constexpr qsizetype maximumTitleLength = 255;
 
 QString titleFromProgramPath(const QString& path, QChar separator = QDir::separator());
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

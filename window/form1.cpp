@@ -1,10 +1,12 @@
 #include "window/form1.h"
 
 #include "core/displacement.h"
+#include "toolkit/number_settings.h"
 
 namespace kalvadur {
 
 TForm1* Form1 = nullptr;
+DisplacementState LastComputation;
 
 TForm1::TForm1(QWidget* owner) : TForm(owner) {
     registerHandler(QStringLiteral("Button1Click"), [this](QObject* sender) { Button1Click(sender); });
@@ -28,7 +30,8 @@ TForm1::TForm1(QWidget* owner) : TForm(owner) {
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
     const std::string shown =
-        calculateDisplacement(loket->text().toStdString(), hajt->text().toStdString(), szog->text().toStdString());
+        calculateDisplacement(loket->text().toStdString(), hajt->text().toStdString(), szog->text().toStdString(),
+                              toolkit::decimalSeparator(), toolkit::processFloatEnvironment(), LastComputation);
     tav->setText(QString::fromStdString(shown));
 }
 

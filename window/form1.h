@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/displacement.h"
 #include "toolkit/form.h"
 
 namespace kalvadur {
@@ -16,7 +17,7 @@ using TEdit = QLineEdit;
 using TLabel = QLabel;
 using TButton = QPushButton;
 
-class TForm1 : public shell::TForm {
+class TForm1 : public toolkit::TForm {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner);
@@ -44,5 +45,9 @@ public:
 
 // The one calculator window, once the application has created it.
 extern TForm1* Form1;
+
+// What the last computation left behind (Bore, Stroke, CylinderCount,
+// Displacement, ShownDisplacement); written only by Button1Click.
+extern DisplacementState LastComputation;
 
 }  // namespace kalvadur

@@ -21,7 +21,7 @@ using namespace kalvadur;
 // Answers the box as soon as it is up, so that the click returns.
 void answerTheBoxOnceShown() {
     QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<shell::FailureMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* box = qobject_cast<toolkit::FailureMessageBox*>(QApplication::activeModalWidget())) {
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -48,7 +48,7 @@ BENCHMARK(BM_MegabyteBadEntryToBox)->Unit(benchmark::kMillisecond);
 
 void BM_ShownPartOfAMegabyteText(benchmark::State& state) {
     const QString text = u'\'' + QString(1 << 20, u'7') + QStringLiteral("x' is not a valid floating point value.");
-    for (auto _ : state) benchmark::DoNotOptimize(shell::shownPartOf(text));
+    for (auto _ : state) benchmark::DoNotOptimize(toolkit::shownPartOf(text));
 }
 BENCHMARK(BM_ShownPartOfAMegabyteText)->Unit(benchmark::kMicrosecond);
 
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    shell::TApplication application(argc, argv);
-    application.setBoxPresenter(shell::presentModalBox);  // the real box, offscreen too
+    toolkit::TApplication application(argc, argv);
+    application.setBoxPresenter(toolkit::presentModalBox);  // the real box, offscreen too
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -17,37 +17,4 @@ void FloatEnvironment::signal(FloatExceptions raised) {
     throw EInvalidOp();
 }
 
-Extended FloatEnvironment::add(Extended a, Extended b) {
-    FloatExceptions raised;
-    const Extended result = fp::add(a, b, raised);
-    signal(raised);
-    return result;
-}
-
-Extended FloatEnvironment::multiply(Extended a, Extended b) {
-    FloatExceptions raised;
-    const Extended result = fp::multiply(a, b, raised);
-    signal(raised);
-    return result;
-}
-
-Extended FloatEnvironment::divide(Extended a, Extended b) {
-    FloatExceptions raised;
-    const Extended result = fp::divide(a, b, raised);
-    signal(raised);
-    return result;
-}
-
-std::int64_t FloatEnvironment::toInt64(Extended a) {
-    FloatExceptions raised;
-    const std::int64_t result = fp::toInt64(a, raised);
-    signal(raised);
-    return result;
-}
-
-FloatEnvironment& processFloatEnvironment() {
-    static FloatEnvironment environment;
-    return environment;
-}
-
 }  // namespace kalvadur

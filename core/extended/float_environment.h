@@ -5,6 +5,8 @@
 // EInvalidOp, EZeroDivide and EOverflow; underflow, denormal operands and
 // inexact results are silent.
 
+#include <type_traits>
+
 #include "core/extended/extended.h"
 
 namespace kalvadur {
@@ -30,17 +32,21 @@ public:
     void signal(FloatExceptions raised);
 
     // The operations, each followed by signal().
-    Extended add(Extended a, Extended b);
-    Extended multiply(Extended a, Extended b);
-    Extended divide(Extended a, Extended b);
-    std::int64_t toInt64(Extended a);
+    Extended multiply(Extended a, Extended b) { return signalled(fp::multiply, a, b); }
+    Extended divide(Extended a, Extended b) { return signalled(fp::divide, a, b); }
+    std::int64_t toInt64(Extended a) { return signalled(fp::toInt64, a); }
 
 private:
+    template <class Operation, class... Operands>
+    std::invoke_result_t<Operation, Operands..., FloatExceptions&> signalled(Operation operation, Operands... operands) {
+        FloatExceptions raised;
+        const auto result = operation(operands..., raised);
+        signal(raised);
+        return result;
+    }
+
     FloatExceptions masks_ = defaultMasks;
     FloatExceptions status_;
 };
-
-// The environment of the program's one thread.
-FloatEnvironment& processFloatEnvironment();
 
 }  // namespace kalvadur

@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/conversion/decimal_separator.h"
+#include "toolkit/number_settings.h"
 #include "core/extended/float_environment.h"
 #include "core/failures/exceptions.h"
 #include "toolkit/fonts.h"
@@ -26,7 +26,7 @@
 #include "window/form1.h"
 
 using namespace kalvadur;
-using namespace kalvadur::shell;
+using namespace kalvadur::toolkit;
 
 Q_DECLARE_METATYPE(ShowRequest)
 

@@ -16,7 +16,7 @@
 #include "tests/gui/support/gui_test.h"
 
 using namespace kalvadur;
-using namespace kalvadur::shell;
+using namespace kalvadur::toolkit;
 
 Q_DECLARE_METATYPE(DialogKeyAction)
 

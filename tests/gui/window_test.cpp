@@ -11,11 +11,12 @@
 #include <QSignalSpy>
 #include <QWindow>
 
-#include "core/conversion/decimal_separator.h"
+#include "toolkit/number_settings.h"
 #include "tests/gui/support/gui_test.h"
 #include "window/form1.h"
 
 using namespace kalvadur;
+using kalvadur::toolkit::setDecimalSeparator;
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -259,7 +260,7 @@ private Q_SLOTS:
             press(Qt::Key_Return);
             const test::SeenBox& box = answerer.box();
             QVERIFY(box.seen);
-            QCOMPARE(box.caption, shell::TApplication::current()->title());
+            QCOMPARE(box.caption, toolkit::TApplication::current()->title());
             QCOMPARE(box.fullText, message);
             QCOMPARE(box.shownText, message);
             QCOMPARE(box.icon, QMessageBox::Critical);

@@ -8,7 +8,7 @@
 
 #include "toolkit/application.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 namespace {
 
@@ -39,4 +39,4 @@ void endLoopOnSessionEnd(TApplication& application) {
     sigaction(SIGHUP, &action, nullptr);
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

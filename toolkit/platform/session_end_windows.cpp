@@ -4,7 +4,7 @@
 
 #include "toolkit/application.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // Windows asks every application before logging off or shutting down; Qt
 // turns that into commitDataRequest. The main window agrees, and the loop ends.
@@ -12,4 +12,4 @@ void endLoopOnSessionEnd(TApplication& application) {
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &application, [&application] { application.requestTermination(); });
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

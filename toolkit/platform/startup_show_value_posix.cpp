@@ -1,8 +1,8 @@
 #include "toolkit/show_request.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // A process here starts with no show request of its own.
 std::optional<int> startupShowValue() { return std::nullopt; }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -2,7 +2,7 @@
 
 #include "toolkit/show_request.h"
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 std::optional<int> startupShowValue() {
     STARTUPINFOW information{};
@@ -12,4 +12,4 @@ std::optional<int> startupShowValue() {
     return information.wShowWindow;
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

@@ -38,7 +38,7 @@ extern "C" [[noreturn]] void __cxa_throw(void* thrown, void* type, void (*destro
 }
 #endif
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 ThrowSite lastThrowSite() {
     ThrowSite site{QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), 0};
@@ -52,4 +52,4 @@ ThrowSite lastThrowSite() {
     return site;
 }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

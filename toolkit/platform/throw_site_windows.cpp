@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace kalvadur::shell {
+namespace kalvadur::toolkit {
 
 // No throw hook here: the site is the running program, at offset 0.
 ThrowSite lastThrowSite() { return {QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(), 0}; }
 
-}  // namespace kalvadur::shell
+}  // namespace kalvadur::toolkit

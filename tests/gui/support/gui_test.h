@@ -27,9 +27,9 @@ inline QStringList unexpectedBoxes;
 // hang until its time-out): it is noted, and fails the run.
 template <class TestCase>
 int runTestCase(int argc, char** argv) {
-    shell::TApplication application(argc, argv);
-    application.setBoxPresenter([](const shell::FailureBox& box) {
-        if (answerersWaiting > 0) return shell::presentModalBox(box);
+    toolkit::TApplication application(argc, argv);
+    application.setBoxPresenter([](const toolkit::FailureBox& box) {
+        if (answerersWaiting > 0) return toolkit::presentModalBox(box);
         unexpectedBoxes << box.text;
         qWarning("A failure box no test waited for: %s", qPrintable(box.text.left(200)));
     });
@@ -71,7 +71,7 @@ public:
 
 private:
     void answer() {
-        auto* box = qobject_cast<shell::FailureMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<toolkit::FailureMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         timer_.stop();
         box_.seen = true;
