@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth xdotool xclip x11-utils libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev file desktop-file-utils appstream
+  python3
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
