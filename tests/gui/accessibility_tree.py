@@ -1,21 +1,20 @@
 """The calculator window over AT-SPI, as a screen reader sees it.
 
-Starts the program, finds it on the accessibility bus by its process id,
-prints its tree and checks the roles, names and relations a screen reader
-relies on; then presses OK through its accessible action and waits for the
-result field to announce its new text, which it reads back over the bus.
+Prints the window's tree and checks the roles, names and relations a screen
+reader relies on; then presses OK through its accessible action and waits for
+the result field to announce its new text, which it reads back over the bus.
 
-    accessibility_tree.py PROGRAM
+    desktop_bus.sh accessibility_tree.py PROGRAM
 """
 
-import subprocess
+import os
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-WAIT_SECONDS = 20
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from desktop_program import WAIT_SECONDS, Checks, Program, all_below, press, text_of  # noqa: E402
 
 # Field name -> the caption that labels it.
 CAPTIONS = {
@@ -34,27 +33,7 @@ COMPUTATIONS = [
      {"Furatátmérő, mm": "86", "Lökethossz, mm": "86", "Hengerszám, db": "4"}, "1998.23"),
 ]
 
-passed = 0
-failures = []
-
-
-def check(condition, message):
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(message)
-        print("FAIL: " + message)
-
-
-def find_application(pid):
-    deadline = time.monotonic() + WAIT_SECONDS
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                return app
-        time.sleep(0.1)
-    sys.exit("FAIL: the program did not appear on the accessibility bus")
+check = Checks()
 
 
 def relations(accessible):
@@ -64,11 +43,6 @@ def relations(accessible):
         name = pyatspi.relationToString(relation.getRelationType())
         found[name] = [relation.getTarget(i).name for i in range(relation.getNTargets())]
     return found
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def describe(accessible, depth, lines):
@@ -82,12 +56,6 @@ def describe(accessible, depth, lines):
     lines.append(" ".join(parts))
     for child in accessible:
         describe(child, depth + 1, lines)
-
-
-def all_below(accessible):
-    for child in accessible:
-        yield child
-        yield from all_below(child)
 
 
 class ResultListener:
@@ -107,18 +75,14 @@ class ResultListener:
             self.loop.quit()
 
     def press(self, button):
-        """Presses the button by its action; returns what the result field
-        announced until then."""
+        """Presses the button; returns what the result field announced until then."""
         self.inserted = []
-        action = button.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        check("Press" in names, "OK offers no Press action, only %r" % names)
-        if "Press" not in names:
-            return []
-        GLib.idle_add(lambda: action.doAction(names.index("Press")) and False)
+        pressed = []
+        GLib.idle_add(lambda: pressed.append(press(button)) and False)
         timeout = GLib.timeout_add_seconds(WAIT_SECONDS, self.loop.quit)
         self.loop.run()
         GLib.source_remove(timeout)
+        check(pressed == [True], "OK has no Press action")
         return self.inserted
 
 
@@ -135,8 +99,7 @@ def check_tree(app):
     labels = {a.name: a for a in below if a.getRole() == pyatspi.ROLE_LABEL}
     check(sorted(fields) == sorted(CAPTIONS), "the fields are %r" % sorted(fields))
     for field, caption in CAPTIONS.items():
-        if field not in fields or caption not in labels:
-            check(False, "no field %r or no caption %r" % (field, caption))
+        if not check(field in fields and caption in labels, "no field %r or no caption %r" % (field, caption)):
             continue
         labelled_by = relations(fields[field]).get("labelled by")
         check(labelled_by == [caption], "%r is labelled by %r" % (field, labelled_by))
@@ -166,22 +129,16 @@ def compute(listener, fields, ok):
 
 def main():
     listener = ResultListener()
-    program = subprocess.Popen([sys.argv[1]])
-    try:
-        app = find_application(program.pid)
+    with Program(sys.argv[1]) as program:
         lines = []
-        describe(app, 0, lines)
+        describe(program.app, 0, lines)
         print("The tree as the bus shows it:")
         print("\n".join(lines))
-        controls = check_tree(app)
+        controls = check_tree(program.app)
         if controls is not None:
             compute(listener, *controls)
-    finally:
-        program.terminate()
-        program.wait(timeout=WAIT_SECONDS)
-    check(program.returncode == 0, "the program ended with exit code %s" % program.returncode)
-    print("%d passed, %d failed" % (passed, len(failures)))
-    sys.exit(1 if failures else 0)
+    check(program.exit_code == 0, "the program ended with exit code %s" % program.exit_code)
+    check.finish()
 
 
 if __name__ == "__main__":

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The real program as a screen reader meets it: on a private session bus with
-# the accessibility bus of at-spi2-core, under Xvfb, walked and driven through
-# AT-SPI by accessibility_tree.py.
+# Runs a Python script that drives the real program as assistive technology
+# does: on a private session bus with the accessibility bus of at-spi2-core,
+# under Xvfb, the program's accessibility always on.
 #
-#   accessibility.sh PROGRAM
+#   desktop_bus.sh SCRIPT PROGRAM
 # Exit code 77 (skipped) when Xvfb, D-Bus, at-spi2-core or pyatspi is missing.
 set -euo pipefail
 
@@ -17,7 +17,6 @@ if ! [ -x "$python" ] || ! "$python" -c 'import pyatspi' 2>/dev/null || ! [ -x /
   exit 77
 fi
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW
+unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-  "$python" "$(dirname "$0")/accessibility_tree.py" "$1"
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$python" "$1" "$2"
