@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKALVADUR_BENCHMARKS=ON -DKALVADUR_TESTS=OFF -DKALVADUR_GUI=OFF >/dev/null
 cmake --build build-bench -j 2 --target kalvadur_bench

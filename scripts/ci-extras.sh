@@ -12,7 +12,7 @@ jobs=2
 fuzz_seconds=${FUZZ_SECONDS:-30}
 fuzz_targets=(text_to_number displacement)
 
-scripts/install-deps.sh
+scripts/install-deps.sh ci-extras
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

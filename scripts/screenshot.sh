@@ -5,7 +5,7 @@
 # window shows. Run it again whenever the window changes.
 #
 #   scripts/screenshot.sh          builds in ./build; BUILD=dir to use another
-# Needs Xvfb and xdotool (scripts/install-deps.sh installs them).
+# Needs Xvfb and xdotool (scripts/install-deps.sh test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +14,7 @@ output=docs/screenshot.png
 
 if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
   for tool in xvfb-run xdotool cmake; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/install-deps.sh test" >&2; exit 1; }
   done
   [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
   cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target kalvadur kalvadur_grab_window
