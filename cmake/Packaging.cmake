@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a desktop expects around the program: its icon in the theme sizes, the
 # install layout (program, desktop entry, icons, AppStream metadata), the
 # Windows resources (MAINICON and the version information) and the Debian

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random bytes as the three entries (bore|stroke|cylinders) and the
 // separator, through the whole computation, one input after another as
 // clicks follow each other. Besides not crashing, each outcome must leave

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and the core optimised (build-bench/) and runs them,
 # ending with the table of ratios to the peers. Arguments go to the
 # benchmark program (e.g. --benchmark_filter=Divide); without any, each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What CI runs besides the test suite, both with clang:
 #  1. the test suite once more under AddressSanitizer and
 #     UndefinedBehaviorSanitizer (build-sanitize/);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Failures: raised as C++ exceptions, never returned. Each carries its message
 // text and tells its class name at run time.
