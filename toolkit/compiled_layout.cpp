@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/compiled_layout.h"
 
 #include <QDataStream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The form in which the program embeds its layouts: each .ui file is read at
 // build time by kalvadur_layoutc and written with QDataStream, which the

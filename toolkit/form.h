@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TForm: a window built from its layout (a .ui resource named after the
 // window class). The controls sit on a client area that scrolls when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building a TForm from its layout.
 
 #include <functional>

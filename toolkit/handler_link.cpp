@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/handler_link.h"
 
 #include "toolkit/guarded.h"

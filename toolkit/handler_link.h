@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Binds a control's signal to a window's handler, named in the layout. The
 // handler runs guarded: a failure it raises goes to the failure display and

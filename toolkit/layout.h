@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window's layout as data: the controls with their properties, the tab
 // order and the handlers bound to events by name, read from a Qt Designer

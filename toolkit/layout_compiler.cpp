@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kalvadur_layoutc LAYOUT.ui OUTPUT: reads a window layout and writes it in
 // the compiled form the program embeds. Run by the build.
 

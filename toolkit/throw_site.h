@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the last failure on this thread was raised: the module (executable
 // or shared library) and the address relative to that module's base, as the

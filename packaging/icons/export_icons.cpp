@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the program's icon, drawn as XPM pictures, in the forms that desktops
 // read: one PNG a size for the freedesktop icon theme, and one .ico file with
 // every size for the Windows program file's MAINICON resource.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/throw_site.h"
 
 #include <QCoreApplication>
