@@ -26,8 +26,11 @@ work=$(mktemp -d)   # mode 0700, as Wayland wants its runtime directory
 weston_pid=
 program_pid=
 cleanup() {
-  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
-  [ -n "$weston_pid" ] && kill -TERM "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  [ -z "$program_pid" ] || kill -KILL "$program_pid" 2>/dev/null || true
+  if [ -n "$weston_pid" ]; then
+    kill -TERM "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT

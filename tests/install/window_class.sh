@@ -20,7 +20,8 @@ desktop=$2
 unset KALVADUR_SHOW RESOURCE_NAME
 export KALVADUR_UNATTENDED=1 QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
-trap 'kill -KILL $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+pid=
+trap '{ [ -z "$pid" ] || kill -KILL "$pid"; } 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
 
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
