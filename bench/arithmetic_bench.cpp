@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extended multiply, divide and add in software against the same operation
 // on the hardware long double, over the same operands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the benchmarks share: the typical entries of the computation and the
 // hardware long double holding the same bits as an Extended, for the peers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole computation behind "OK" for the start-up entries, against the
 // same formula on the hardware long double with strtold and snprintf.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entries of ten million characters: the conversion reads every digit, so
 // its time grows with the length; it must stay well under a second. The
 // peer is strtold on the same text.

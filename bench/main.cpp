@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks with the usual flags and ends with the table of ratios
 // to the peers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number to text: extendedToText against snprintf("%.15Lg") on the same
 // values, both giving 15 significant digits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The console table of Google Benchmark, followed by each "…/ours"
 // benchmark set against its peers of the same prefix ("…/strtold",

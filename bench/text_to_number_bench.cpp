@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to number: parseExtended against the C library's strtold on the
 // entries a user types.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a desktop expects around the program: its icon in the theme sizes, the
 # install layout (program, desktop entry, icons, AppStream metadata), the
 # Windows resources (MAINICON and the version information) and the Debian
@@ -5,8 +6,6 @@
 include(GNUInstallDirs)
 
 set(KALVADUR_APP_ID hu.kalvadur.Kalvadur)
-set(KALVADUR_PACKAGE_MAINTAINER "A Kalvadur fejlesztői <fejlesztok@kalvadur.hu>"
-  CACHE STRING "Maintainer field of the Debian package: name <e-mail>")
 
 set(kalvadur_packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(kalvadur_packaging_binary ${PROJECT_BINARY_DIR}/packaging)
@@ -60,28 +59,4 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
-# --- Debian package ---------------------------------------------------------
-
-set(CPACK_PACKAGE_NAME kalvadur)
-set(CPACK_PACKAGE_VENDOR "A Kalvadur fejlesztői")
-set(CPACK_PACKAGE_CONTACT "${KALVADUR_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Kalvadur computes the swept volume of a piston engine from its bore, its"
-  "stroke and its number of cylinders, and shows it in cubic centimetres,"
-  "rounded to hundredths. Every number is an 80-bit extended-precision value"
-  "computed in software, so the result is the same bit for bit on every"
-  "processor. The window has a Hungarian interface.")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kalvadur_<version>_<arch>.deb
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALVADUR_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links come by name from dpkg-shlibdeps; Qt's
-# platform plugins are loaded at run time, so that package is named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The fonts the window's layout asks for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra")
-include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # kalvadur_warnings: the project's warning set, as an interface target to link.
 add_library(kalvadur_warnings INTERFACE)
 if(MSVC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/displacement.h"
 
 #include "core/conversion/extended_to_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The displacement computation behind "OK": three entry texts in, the total
 // swept volume in cm3 out as text, rounded to hundredths.

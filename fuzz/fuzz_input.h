@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What both fuzz targets share: the separator taken from the first byte of
 // the input, and a failed check that shows the input and stops the run.

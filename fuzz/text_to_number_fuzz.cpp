@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random bytes as an entry, read with one of the separators. The conversion
 // must not crash; a text it reads must come back from the number-to-text
 // conversion as a valid entry that shows the same again; a text it rejects

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and the core optimised (build-bench/) and runs them,
 # ending with the table of ratios to the peers. Arguments go to the
 # benchmark program (e.g. --benchmark_filter=Divide); without any, each
@@ -7,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKALVADUR_BENCHMARKS=ON -DKALVADUR_TESTS=OFF -DKALVADUR_GUI=OFF >/dev/null
 cmake --build build-bench -j 2 --target kalvadur_bench

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What CI runs besides the test suite, both with clang:
 #  1. the test suite once more under AddressSanitizer and
 #     UndefinedBehaviorSanitizer (build-sanitize/);
@@ -12,7 +13,7 @@ jobs=2
 fuzz_seconds=${FUZZ_SECONDS:-30}
 fuzz_targets=(text_to_number displacement)
 
-scripts/install-deps.sh
+scripts/install-deps.sh ci-extras
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes core/conversion/power_of_ten_tables.cpp: each entry is the
 Extended nearest to its power of ten (ties to even). A unit test recomputes
 every entry with exact integer arithmetic."""

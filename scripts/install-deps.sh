@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# and only those that are missing.
+# SPDX-License-Identifier: MIT
+# Installs the Debian packages that a command needs, and only those missing:
+#
+#   scripts/install-deps.sh run         build and start the program (make run)
+#   scripts/install-deps.sh test        build and run every test (make test)
+#   scripts/install-deps.sh package     build the Debian package (make package)
+#   scripts/install-deps.sh ci-extras   the sanitizer and fuzz runs with clang
+#   scripts/install-deps.sh bench       the benchmarks (scripts/bench.sh)
+#
+# Several sets may be named at once. apt-get runs as root, through sudo when
+# you are not root, and shows its progress.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ make pkg-config
-  libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  clang libclang-rt-dev
-  xvfb xauth xdotool xclip x11-utils libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
-  dbus-daemon at-spi2-core python3-pyatspi x11-apps qt6ct
-  dpkg-dev file desktop-file-utils appstream
-  python3
-)
+# Configuring and building the program.
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev)
+
+declare -A sets
+# The fonts the window's layout asks for.
+sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra"
+# GoogleTest, Google Benchmark (built with the tests); the X server, the tools
+# that drive and read the window, the Wayland compositor and Qt's Wayland
+# platform; the accessibility bus and its Python client, a dark desktop
+# theme and a screen grabber; Python for the icon drawing test; the package
+# tools and Debian's checks of the package and its desktop files.
+sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool xclip x11-utils x11-apps libxcb1-dev weston qt6-wayland
+  dbus-daemon at-spi2-core python3-pyatspi qt6ct python3
+  dpkg-dev file lintian desktop-file-utils appstream"
+# CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.
+sets[package]="${build[*]} dpkg-dev file"
+sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"
+sets[bench]="cmake ninja-build g++ libbenchmark-dev"
+
+if [ $# -eq 0 ]; then
+  echo "usage: $0 run|test|package|ci-extras|bench..." >&2
+  exit 2
+fi
+packages=()
+for name in "$@"; do
+  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench)" >&2; exit 2; }
+  read -r -d '' -a listed <<<"${sets[$name]}" || true
+  packages+=("${listed[@]}")
+done
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This setup script needs a Debian or Ubuntu system (dpkg and apt-get)." >&2
@@ -21,7 +50,7 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
 fi
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
@@ -29,11 +58,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null 2>&1 || { echo "Not root and no sudo: install these packages first: ${missing[*]}" >&2; exit 1; }
-  sudo=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root=$(dirname "$0")/as-root.sh
+"$as_root" env DEBIAN_FRONTEND=noninteractive apt-get update
+"$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshot, docs/screenshot.png, from the real program:
 # builds it, starts it on its own X server (Xvfb) with Hungarian number
 # settings, lets Enter compute the entries it starts with, and saves what the

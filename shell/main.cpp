@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's main block: the application object creates the calculator
 // window as its main window and runs the event loop until the window closes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computation behind "OK": entry texts to the result text, the variables it
 // leaves behind, and the failures with their messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand-picked Extended operations with their exact results and flags, for
 // every host (the x87 comparison covers far more where it can run).
 #include <gtest/gtest.h>

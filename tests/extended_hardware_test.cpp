@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extended against the host's x87 unit, bit for bit and flag for flag.
 #include <gtest/gtest.h>
 

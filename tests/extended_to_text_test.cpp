@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extended to text: 15 significant digits, half up, plain or scientific form.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment turns unmasked exceptions into failures.
 #include <gtest/gtest.h>
 

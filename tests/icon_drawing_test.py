@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The icon pictures under resources/icons are what draw_mainicon.py draws:
 runs the script into a scratch folder and compares the files byte for byte,
 both ways, so that a changed drawing or writer with pictures not redrawn, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The power-of-ten tables and the scaling built on them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer building blocks of the arithmetic, against the compiler's
 // 128-bit integers where it has them.
 #include <gtest/gtest.h>

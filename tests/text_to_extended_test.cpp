@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry text to Extended: what is accepted, what each gives, what is rejected
 // and what the rejection says.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/application.h"
 
 #include <cstdlib>
@@ -46,6 +47,11 @@ TApplication::TApplication(int& argc, char** argv)
     setApplicationDisplayName(title_);
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
+    // The same on X11: the window's class (WM_CLASS) is the name the desktop
+    // entry gives, not the name the program was started by (Kalvadur or
+    // kalvadur). An instance name that the user sets is kept.
+    setApplicationName(QStringLiteral("kalvadur"));
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "kalvadur");
     // The main window's close ends the loop (TForm), nothing else does.
     setQuitOnLastWindowClosed(false);
     endLoopOnSessionEnd(*this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: the one instance of TApplication, a QApplication
 // with the title, the icon, the main window, the event loop and the failure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of the "Application Error" box, shown for a failure outside the
 // event loop:

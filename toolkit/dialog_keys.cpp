@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/dialog_keys.h"
 
 namespace kalvadur::toolkit {

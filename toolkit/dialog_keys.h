@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keys a window handles itself before the focused control sees them: Tab
 // and Shift+Tab move along the tab order, the arrows do so from a control that

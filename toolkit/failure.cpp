@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/failure.h"
 
 #if defined(__GNUC__)

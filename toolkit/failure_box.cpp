@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/failure_box.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The modal box that shows a failure: the caption, the text, the stop icon and
 // one OK button.

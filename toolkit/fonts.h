@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The layouts name the font "MS Sans Serif", which Linux systems lack. It is
 // replaced by DejaVu Sans Condensed (Debian's fonts-dejavu-extra), whose

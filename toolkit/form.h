@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TForm: a window whose controls come from a Qt Designer layout compiled by
 // uic. The window's class runs the generated setupUi on itself (so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/form_accessibility.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Screen readers meet a TForm as a frame, the role of a program's main
 // window, rather than as an anonymous filler (the role Qt gives a plain

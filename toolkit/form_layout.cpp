@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a TForm adds to the controls uic made: the layout's own properties
 // (stdset="0" in the .ui, dynamic properties at run time) that Qt does not
 // carry, the move onto the scrolling client area, and the tab order.

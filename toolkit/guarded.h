@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where our code is called from Qt (a handler, an event filter, an event
 // override), a failure must stop: C++ exceptions may not pass through Qt's

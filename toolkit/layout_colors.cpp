@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/layout_colors.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours in a layout: a fixed colour (<color>), or the name of one of the
 // system's colours, which follow the desktop's palette: clWindowText,

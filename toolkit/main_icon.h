@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application icon MAINICON: the 32 x 32 16-colour picture with 16, 48
 // and 64 pixel ones, compiled into the program as Qt resources

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A code address as the "Application Error" box reports it: the file name of
 // the module (executable or shared library) that holds it, and its offset

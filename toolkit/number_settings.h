@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The run-time's number settings of the program's one thread: the decimal
 // separator setting and the floating-point environment.

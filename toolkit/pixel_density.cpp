@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/pixel_density.h"
 
 namespace kalvadur::toolkit {

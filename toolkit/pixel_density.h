@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Layouts are drawn at 96 pixels per inch with a reference text height (the
 // height of "0" in the window font) of 13 pixels. On a screen of another

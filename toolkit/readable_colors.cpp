@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/readable_colors.h"
 
 #include <algorithm>

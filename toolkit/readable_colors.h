@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text colours that stay readable on a dark desktop. A layout may fix a text
 // colour (maroon, black) that was chosen for a light window; where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Logging off or shutting down ends the program as closing its window does:
 // the event loop ends and the program exits with code 0 instead of being

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The show request the program was started with: how its main window first
 // appears. Windows passes it in the process's start-up information as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's title, from the running program's file path: the part
 // after the last path separator, cut before its first ".", every character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calculator window: three entries (bore, stroke, cylinders), "OK" and
 // the result. Everything but the one handler comes from its layout,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long a bad entry takes to bring up its failure box: from the click on
 // "OK" to the box being shown (and answered), for a short entry and for a
 // megabyte of pasted text, and the shortening of such a text for the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least Qt Widgets program with the calculator's controls: the same
 // labels, edits and button, with the same texts, places and fonts, set in
 // code, with nothing of the program's own layer (no layout file, no icon, no

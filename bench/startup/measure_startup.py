@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up time and memory of Kalvadur against the least Qt Widgets program
 with the same controls (least_window), in one run.
 

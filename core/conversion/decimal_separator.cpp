@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/conversion/decimal_separator.h"
 
 #include "core/conversion/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The decimal separator: one character, passed to both number conversions.
 // Where it comes from (the user's locale) is the caller's business.

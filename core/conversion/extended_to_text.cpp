@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/conversion/extended_to_text.h"
 
 #include <charconv>

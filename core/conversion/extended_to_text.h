@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Extended to text in the general format with 15 significant digits: plain
 // form for decimal exponents from -4 to 14 ("343.47", "0.01", "100000"),

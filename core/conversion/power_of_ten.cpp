@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/conversion/power_of_ten.h"
 
 namespace kalvadur {

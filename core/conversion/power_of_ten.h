@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // x × 10^m by the three tables of powers of ten (10^a, 10^32b, 10^512c with
 // |m| = a + 32b + 512c), one rounded multiplication or division per table.

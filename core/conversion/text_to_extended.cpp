@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/conversion/text_to_extended.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text to Extended: spaces, an optional sign, digits with an optional
 // separator, an optional exponent ("E" or "e", optional sign, digits), spaces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/conversion/utf8.h"
 
 namespace kalvadur::detail {

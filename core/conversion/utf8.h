@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The little UTF-8 the conversions need: the decimal separator may be any
 // character, entries are UTF-8.

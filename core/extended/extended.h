@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Extended: an 80-bit extended-precision number computed in software.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/extended/float_environment.h"
 
 #include "core/failures/exceptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The floating-point environment of the computation: which exceptions are
 // masked (silent) and which turn into failures, and the status flags seen so

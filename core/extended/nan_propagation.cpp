@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/extended/detail/primitives.h"
 
 namespace kalvadur::fp::detail {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/failures/exceptions.h"
 
 #if defined(_MSC_VER) && !defined(__clang__)

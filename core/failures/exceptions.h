@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Failures: raised as C++ exceptions, never returned. Each carries its message
 // text, tells its class name at run time and remembers the code address

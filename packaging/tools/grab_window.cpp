@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves what an X11 window shows as a PNG file, for the README's screenshot.
 //
 //   grab_window WINDOW-ID PNG-FILE

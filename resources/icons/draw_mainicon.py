@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's icon MAINICON at every size it ships in, as PNG files and
 as a Windows icon file.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The calculator window over AT-SPI, as a screen reader sees it.
 
 Prints the window's tree and checks the roles, names and relations a screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: creating the main window, running and ending the
 // event loop, the start-up show request, the failure display, the separator
 // after a settings change, the icon, and building at another pixel density.

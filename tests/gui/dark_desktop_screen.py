@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real program's text colours on the screen, on the standard light
 desktop and on a dark one set up as users set one up (qt6ct's "darker"
 colours with the Fusion style), read from an X screenshot at the places the

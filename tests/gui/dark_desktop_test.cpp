@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's text colours on light and dark desktops, measured on the
 // window's own pixels: on the standard light palette the layout's fixed
 // colours stay exactly; on a dark one every text reaches 4.5:1 against what

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Python script that drives the real program as assistive technology
 # does: on a private session bus with the accessibility bus of at-spi2-core,
 # under Xvfb, the program's accessibility always on.

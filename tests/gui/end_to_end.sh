@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program under a real X server (Xvfb), driven by xdotool as a user
 # would: a bad entry and its box, typed entries, Enter, the result read back
 # through the clipboard, the locale's decimal separator, closing the window,

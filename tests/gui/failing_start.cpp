@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's main block with a main window whose construction fails: the
 // start-up failure that ends in the "Application Error" box and exit code 1.
 

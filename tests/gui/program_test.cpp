@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program, started as a separate process: a failure during start-up
 // (here its main window cannot be built) ends it after the
 // "Application Error" box with exit code 1, and the end of the session ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell's rules as tables of cases: the final ".", the title, the
 // "Application Error" text, the dialog keys, the pixel-density arithmetic,
 // the shown part of long failure texts, and where failures were raised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window as a user meets it: its controls as laid out, the
 // keyboard, the computation behind "OK", and the failure box for bad entries.
 

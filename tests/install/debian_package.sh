@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack from the build directory, checks its
-# name, its Depends (the Qt 6 libraries by package name) and its contents, then
+# name, its Depends (the Qt 6 libraries by package name) and its contents,
+# has Debian's checker lintian accept it (no error, no warning), then
 # starts the packaged program once through its desktop entry's command:
 # - as root with CI=true: installs the package with apt-get, starts
 #   /usr/bin/kalvadur, removes the package again;
@@ -19,7 +21,7 @@ app_id=hu.kalvadur.Kalvadur
 
 cpack=${KALVADUR_CPACK:-cpack}
 source "$(dirname "$0")/../support/desktop.sh"
-require_tools "$cpack" dpkg-deb dpkg-shlibdeps file xvfb-run xdotool
+require_tools "$cpack" dpkg-deb dpkg-shlibdeps file lintian xvfb-run xdotool
 
 work=$(mktemp -d)
 installed=
@@ -41,6 +43,14 @@ deb_name=kalvadur_${version}_$(dpkg --print-architecture).deb
 deb=$work/$deb_name
 echo "  $deb_name"
 
+echo "Debian's checks: lintian"
+# Informational tags are shown but pass, among them hardening-no-fortify-functions:
+# the program calls none of the C library functions that fortifying replaces.
+lintian_code=0
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_code=$?
+sed 's/^/  /' "$work/lintian.log"
+[ "$lintian_code" = 0 ] || fail "lintian finds errors or warnings in the package (exit code $lintian_code)"
+
 echo "Its dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "  Depends: $depends"
@@ -48,12 +58,18 @@ depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libstdc++6 libc6; do
   grep -Fxq "$package" <<<"$depends_names" || fail "Depends does not name $package"
 done
+# On a Wayland desktop the program runs on Qt's Wayland platform, not through XWayland.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "  Recommends: $recommends"
+tr ',|' '\n\n' <<<"$recommends" | awk '{ print $1 }' | grep -Fxq qt6-wayland || fail "Recommends does not name qt6-wayland"
 
 echo "Its contents"
 contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
 for path in ./usr/bin/Kalvadur "./usr/bin/kalvadur -> Kalvadur" "./usr/share/applications/$app_id.desktop" \
             "./usr/share/metainfo/$app_id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-            "./usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
+            "./usr/share/icons/hicolor/48x48/apps/$app_id.png" ./usr/share/doc/kalvadur/copyright \
+            ./usr/share/doc/kalvadur/changelog.gz ./usr/share/man/man1/kalvadur.1.gz \
+            "./usr/share/man/man1/Kalvadur.1.gz -> kalvadur.1.gz"; do
   grep -Fxq "$path" <<<"$contents" || fail "the package lacks $path"
 done
 

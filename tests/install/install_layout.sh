@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix with `cmake --install` and checks what
 # a desktop reads there: the program and its lower-case command, the desktop
 # entry and the command it runs, the icon in every theme size and scalable,

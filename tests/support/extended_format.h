@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Test output and input of Extended as "sign:exponent:significand" hex.
 

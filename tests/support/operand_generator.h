@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Seeded random Extended operands drawn from the classes where arithmetic goes
 // wrong: zeros, denormals and their boundaries, the smallest and largest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x87_reference.h"
 
 #include "tests/support/extended_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The host's x87 unit as a reference for Extended, where the host has one.
 // Each call runs one hardware operation on 80-bit operands at the default

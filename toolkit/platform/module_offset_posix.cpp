@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/module_offset.h"
 
 #include <dlfcn.h>

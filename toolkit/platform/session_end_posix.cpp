@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/session_end.h"
 
 #include <csignal>

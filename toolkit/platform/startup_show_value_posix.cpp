@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/show_request.h"
 
 namespace kalvadur::toolkit {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Integer building blocks of the Extended operations. Portable: no 128-bit
 // compiler types, so every compiler produces the same bits.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real program on the accessibility bus: started, found by its process
 id, its objects walked; and the checks a test script counts."""
 

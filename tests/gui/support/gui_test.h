@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window tests share: a main function that makes the program's own
 // application object, and a helper that answers the next failure box.
