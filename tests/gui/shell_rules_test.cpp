@@ -162,6 +162,8 @@ private Q_SLOTS:
         QTest::newRow("Down on a button") << int(Qt::Key_Down) << none << false << A::nextControl;
         QTest::newRow("Left on a button") << int(Qt::Key_Left) << none << false << A::previousControl;
         QTest::newRow("Up on a button") << int(Qt::Key_Up) << none << false << A::previousControl;
+        QTest::newRow("Alt+Left on a button") << int(Qt::Key_Left) << alt << false << A::swallow;
+        QTest::newRow("Alt+Down in an edit") << int(Qt::Key_Down) << alt << true << A::swallow;
         QTest::newRow("Right in an edit") << int(Qt::Key_Right) << none << true << A::none;
         QTest::newRow("Left in an edit") << int(Qt::Key_Left) << shift << true << A::none;
         QTest::newRow("Up in an edit") << int(Qt::Key_Up) << none << true << A::caretLeft;

@@ -122,28 +122,37 @@ private Q_SLOTS:
 
     void arrowsMoveTheFocusOnlyFromTheButton_data() {
         QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("caret");  // where the caret of an edit ends, from the end of "58"
-        QTest::newRow("Right from the button") << Qt::Key_Right << "Button1" << "loket" << -1;
-        QTest::newRow("Down from the button") << Qt::Key_Down << "Button1" << "loket" << -1;
-        QTest::newRow("Left from the button") << Qt::Key_Left << "Button1" << "tav" << -1;
-        QTest::newRow("Up from the button") << Qt::Key_Up << "Button1" << "tav" << -1;
-        QTest::newRow("Left in an edit") << Qt::Key_Left << "loket" << "loket" << 1;
-        QTest::newRow("Up in an edit") << Qt::Key_Up << "loket" << "loket" << 1;
-        QTest::newRow("Right in an edit") << Qt::Key_Right << "loket" << "loket" << 2;
-        QTest::newRow("Down in an edit") << Qt::Key_Down << "loket" << "loket" << 2;
+        const int none = Qt::NoModifier, alt = Qt::AltModifier;
+        QTest::newRow("Right from the button") << Qt::Key_Right << none << "Button1" << "loket" << -1;
+        QTest::newRow("Down from the button") << Qt::Key_Down << none << "Button1" << "loket" << -1;
+        QTest::newRow("Left from the button") << Qt::Key_Left << none << "Button1" << "tav" << -1;
+        QTest::newRow("Up from the button") << Qt::Key_Up << none << "Button1" << "tav" << -1;
+        QTest::newRow("Left in an edit") << Qt::Key_Left << none << "loket" << "loket" << 1;
+        QTest::newRow("Up in an edit") << Qt::Key_Up << none << "loket" << "loket" << 1;
+        QTest::newRow("Right in an edit") << Qt::Key_Right << none << "loket" << "loket" << 2;
+        QTest::newRow("Down in an edit") << Qt::Key_Down << none << "loket" << "loket" << 2;
+        // With Alt held the arrows do nothing, not even the button's own focus moves.
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            const QString name = QKeySequence(key).toString();
+            QTest::addRow("Alt+%s on the button", qPrintable(name)) << key << alt << "Button1" << "Button1" << -1;
+            QTest::addRow("Alt+%s in an edit", qPrintable(name)) << key << alt << "loket" << "loket" << 2;
+        }
     }
 
     void arrowsMoveTheFocusOnlyFromTheButton() {
         QFETCH(Qt::Key, key);
+        QFETCH(int, modifiers);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, caret);
         named(from)->setFocus(Qt::OtherFocusReason);
         form->loket->deselect();
         form->loket->setCursorPosition(2);
-        press(key);
+        press(key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(focused(), named(to));
         if (caret >= 0) QCOMPARE(form->loket->cursorPosition(), caret);
     }
