@@ -11,6 +11,7 @@
 #include "core/conversion/decimal_separator.h"
 #include "core/extended/float_environment.h"
 #include "toolkit/application_error.h"
+#include "toolkit/display_check.h"
 #include "toolkit/number_settings.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
@@ -35,10 +36,11 @@ bool unattended() {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
+    : QApplication(holdStartupMessages(argc, argv), argv),
       title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
+    releaseStartupMessages();
     processFloatEnvironment().reset();
     refreshDecimalSeparator();
     substituteLayoutFonts();
