@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QWidget>
 
 #include "core/conversion/decimal_separator.h"
 #include "core/extended/float_environment.h"
 #include "toolkit/application_error.h"
 #include "toolkit/display_check.h"
+#include "toolkit/focus_mark_style.h"
 #include "toolkit/number_settings.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
@@ -45,6 +47,7 @@ TApplication::TApplication(int& argc, char** argv)
     refreshDecimalSeparator();
     substituteLayoutFonts();
     setWindowIcon(mainIcon());
+    setStyle(new FocusMarkStyle(style()->name()));
     setApplicationDisplayName(title_);
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));

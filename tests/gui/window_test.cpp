@@ -1,6 +1,8 @@
 // The calculator window as a user meets it: its controls as laid out, the
 // keyboard, the computation behind "OK", and the failure box for bad entries.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWindow>
+#include <QtMath>
 
 #include "toolkit/number_settings.h"
 #include "tests/gui/support/gui_test.h"
@@ -28,6 +31,19 @@ class WindowTest : public QObject {
         QTest::keyClick(focused(), key, modifiers);
     }
     QWidget* named(const QString& name) const { return form->findChild<QWidget*>(name); }
+
+    // The contrast ratio of two colours by their relative luminance (WCAG).
+    static double contrastRatio(QRgb a, QRgb b) {
+        const auto luminance = [](QRgb rgb) {
+            const auto linear = [](int channel) {
+                const double c = channel / 255.0;
+                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
 
 private Q_SLOTS:
     void init() {
@@ -200,6 +216,44 @@ private Q_SLOTS:
         form->Button1->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QCOMPARE(form->tav->text(), QStringLiteral("1998.23"));
+    }
+
+    // The focused button shows a mark: a closed outline inside its border (which
+    // stays the default button's), each of its pixels in contrast of at least
+    // 3:1 with what it covers.
+    void theFocusedButtonShowsAMark() {
+        form->tav->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = form->Button1->grab().toImage();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), form->Button1);
+        const QImage marked = form->Button1->grab().toImage();
+        QCOMPARE(marked.size(), unfocused.size());
+
+        QRect changed;
+        QList<QPoint> weak;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                const QRgb before = unfocused.pixel(x, y), after = marked.pixel(x, y);
+                if (before == after) continue;
+                changed |= QRect(x, y, 1, 1);
+                if (contrastRatio(before, after) < 3.0) weak << QPoint(x, y);
+            }
+        }
+        QVERIFY2(!changed.isEmpty(), "the button looks the same with and without the focus");
+        QVERIFY2(weak.isEmpty(), qPrintable(QStringLiteral("%1 pixels of the mark in low contrast").arg(weak.size())));
+        const int border = qCeil(2 * marked.devicePixelRatio());
+        const QRect button(QPoint(0, 0), marked.size());
+        QVERIFY2(button.adjusted(border, border, -border, -border).contains(changed), "the border changed");
+        QVERIFY(changed.contains(button.center()));  // round the caption
+        // Closed: every side of the outline is drawn along its whole length.
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            QVERIFY(marked.pixel(x, changed.top()) != unfocused.pixel(x, changed.top()));
+            QVERIFY(marked.pixel(x, changed.bottom()) != unfocused.pixel(x, changed.bottom()));
+        }
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            QVERIFY(marked.pixel(changed.left(), y) != unfocused.pixel(changed.left(), y));
+            QVERIFY(marked.pixel(changed.right(), y) != unfocused.pixel(changed.right(), y));
+        }
     }
 
     void aMouseClickDoesNotSelectTheWholeEntry() {
