@@ -44,3 +44,49 @@ wait_for_exit() {
   code=0
   wait "$1" || code=$?
 }
+
+# Runs the command "$2"... until it succeeds; fails, naming $1, when it has not
+# within 20 s.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 400); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting until $what"
+}
+
+# Whether an openbox that is still running manages the screen.
+openbox_running() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+}
+
+# Starts openbox on $DISPLAY with its default configuration and waits until
+# it manages the screen; stop_openbox ends it.
+start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  openbox_pid=$!
+  wait_until "openbox manages the screen" openbox_running
+}
+
+stop_openbox() {
+  kill "$openbox_pid" 2>/dev/null || true
+  wait "$openbox_pid" 2>/dev/null || true
+}
+
+# The outer rectangle of window $1, its window manager's frame included, as
+# "X Y WIDTH HEIGHT": the window's own place and size grown by the frame
+# extents the window manager reports (none without one).
+frame_geometry() {
+  local x y w h extents left=0 right=0 top=0 bottom=0
+  read -r x y w h < <(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+    END { print x, y, w, h }')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+  [ -z "$extents" ] || IFS=', ' read -r left right top bottom <<< "$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
