@@ -48,7 +48,10 @@ TApplication::TApplication(int& argc, char** argv)
     substituteLayoutFonts();
     setWindowIcon(mainIcon());
     setStyle(new FocusMarkStyle(style()->name()));
-    setApplicationDisplayName(title_);
+    // The application's name is its title: what it is called where no window
+    // speaks for it (the accessibility tree, WM_CLASS). Not as the display
+    // name, which Qt appends to every other window's caption ("… — Kalvadur").
+    setApplicationName(title_);
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
     // The main window's close ends the loop (TForm), nothing else does.
