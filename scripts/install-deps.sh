@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-dev
   xvfb xauth xdotool xclip x11-utils libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+  openbox imagemagick
   dpkg-dev file desktop-file-utils appstream
 )
 

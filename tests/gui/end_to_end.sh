@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# The real program under a real X server (Xvfb), driven by xdotool as a user
-# would: a bad entry and its box, typed entries, Enter, the result read back
-# through the clipboard, the locale's decimal separator, closing the window,
-# the end of the session, and a start-up that fails.
+# The real program under a real X server (Xvfb) and a real window manager
+# (openbox), driven by xdotool as a user would: the frame, the captions, a bad
+# entry and its box, typed entries, the focus mark, Alt with the arrows, the
+# space bar, the result read back through the clipboard, closing with Alt+F4,
+# the locale's decimal separator, the end of the session, and a start-up
+# that fails.
 #
-#   end_to_end.sh PROGRAM FAILING-START-PROGRAM CLOSE-WINDOW-HELPER
-# Exit code 77 (skipped) when Xvfb, xdotool or xclip is missing.
+#   end_to_end.sh PROGRAM FAILING-START-PROGRAM
+# Exit code 77 (skipped) when Xvfb, openbox, xdotool, xclip, xprop, xwininfo
+# or ImageMagick is missing.
 set -euo pipefail
 
 program=$1
 failing_start=$2
-close_window=$3
 
 source "$(dirname "$0")/../support/desktop.sh"
-require_tools xvfb-run xdotool xclip
+require_tools xvfb-run openbox xdotool xclip xprop xwininfo import compare
 
 if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
   export KALVADUR_UNDER_XVFB=1
@@ -22,8 +24,11 @@ if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW
+unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
+shots=$(mktemp -d)
+trap 'stop_openbox; rm -rf "$shots"' EXIT
+start_openbox
 
 # Copies the focused field's selected text and reads it from the clipboard.
 copied_text() {
@@ -38,30 +43,46 @@ copied_text() {
   fail "nothing on the clipboard"
 }
 
+# A picture of the OK button (where the layout puts it in the window) in $1.
+button_picture() { import -window "$window" -crop 145x41+24+232 +repage "$shots/$1.png"; }
+pictures_differ() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" != 0 ]; }
+button_changed_from() { button_picture now && pictures_differ "$1" now; }
 
-echo "A bad entry, then a computation, then closing the window"
+
+echo "The frame, a bad entry and its box, a computation by the space bar, closing with Alt+F4"
 LC_ALL=C.UTF-8 "$program" &
 pid=$!
 window=$(wait_for_windows "$pid" '^Kalvadur$' 1)
+wait_until "the frame stands at 50,50, 372 x 386" frame_is "$window" "50 50 372 386"
+window_names_are "$window" Kalvadur || fail "the window's names are not exactly Kalvadur"
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the window does not have the keyboard focus"
+echo "  frame 372 x 386 at 50,50"
 xdotool type --delay 20 "abc"           # replaces the selected 58
 xdotool key Return
-wait_for_windows "$pid" '^Kalvadur$' 2 >/dev/null   # the failure box, captioned with the title
+box=$(wait_for_windows "$pid" '^Kalvadur$' 2)
+window_names_are "$box" Kalvadur || fail "the failure box's names are not exactly the title"
 xdotool key Return                       # its OK
 wait_for_windows "$pid" '^Kalvadur$' 1 >/dev/null
+echo "  failure box captioned Kalvadur"
 xdotool type --delay 20 "86"            # the focus is back in the bore field, its text selected
 xdotool key Tab
 xdotool type --delay 20 "86"
 xdotool key Tab
 xdotool type --delay 20 "4"
-xdotool key Return
-xdotool key Tab                          # into the result field, which selects it
+xdotool key Tab                          # into the result field
+button_picture result_focused
+xdotool key Tab                          # onto OK
+wait_until "the focused button shows a mark" button_changed_from result_focused
+echo "  focus mark on OK"
+xdotool key alt+Left alt+Right alt+Up alt+Down
+xdotool key space                        # still on OK: computes
+xdotool key Left                         # into the result field, which selects it
 result=$(copied_text)
-[ "$result" = "1998.23" ] || fail "86 mm, 86 mm, 4 cylinders gave '$result', not 1998.23"
-echo "  result $result"
-"$close_window" "$window"
+[ "$result" = "1998.23" ] || fail "Alt+arrows, then space on the button gave '$result', not 1998.23"
+echo "  Alt+arrows left the focus on OK; result $result"
+xdotool key alt+F4
 wait_for_exit "$pid"
-[ "$code" = 0 ] || fail "closing the window ended the program with exit code $code"
+[ "$code" = 0 ] || fail "closing the window with Alt+F4 ended the program with exit code $code"
 echo "  closed, exit code 0"
 
 echo "A locale whose decimal separator is a comma, then the end of the session"
@@ -81,7 +102,8 @@ echo "  session ended, exit code 0"
 echo "A start-up that fails"
 "$failing_start" 2>/dev/null &
 pid=$!
-wait_for_windows "$pid" '^Application Error$' 1 >/dev/null
+box=$(wait_for_windows "$pid" '^Application Error$' 1)
+window_names_are "$box" "Application Error" || fail "the Application Error box's names are not exactly its caption"
 xdotool key Return
 wait_for_exit "$pid"
 [ "$code" = 1 ] || fail "a failed start-up ended with exit code $code, not 1"

@@ -90,3 +90,15 @@ frame_geometry() {
   [ -z "$extents" ] || IFS=', ' read -r left right top bottom <<< "$extents"
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
+
+# Whether both names of window $1, WM_NAME and _NET_WM_NAME, are exactly $2.
+window_names_are() {
+  local property value
+  for property in WM_NAME _NET_WM_NAME; do
+    value=$(xprop -notype -id "$1" "$property" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+    [ "$value" = "$2" ] || return 1
+  done
+}
+
+# Whether window $1's frame is "X Y WIDTH HEIGHT" = $2.
+frame_is() { [ "$(frame_geometry "$1")" = "$2" ]; }
