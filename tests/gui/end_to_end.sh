@@ -3,8 +3,9 @@
 # (openbox), driven by xdotool as a user would: the frame, the captions, a bad
 # entry and its box, typed entries, the focus mark, Alt with the arrows, the
 # space bar, the result read back through the clipboard, closing with Alt+F4,
-# the locale's decimal separator, the end of the session, and a start-up
-# that fails.
+# a frame that changes before and after the user resizes the window, the
+# locale's decimal separator, the end of the session, and a start-up that
+# fails.
 #
 #   end_to_end.sh PROGRAM FAILING-START-PROGRAM
 # Exit code 77 (skipped) when Xvfb, openbox, xdotool, xclip, xprop, xwininfo
@@ -28,7 +29,20 @@ unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
 shots=$(mktemp -d)
 trap 'stop_openbox; rm -rf "$shots"' EXIT
-start_openbox
+# Openbox's own configuration, whose title font the test changes.
+openbox_config=$shots/rc.xml
+cp /etc/xdg/openbox/rc.xml "$openbox_config"
+start_openbox "$openbox_config"
+
+# Sets the size of the active window's title font to $1 points: the frame's
+# title bar changes height.
+set_title_font_size() {
+  sed -i '/<font place="ActiveWindow">/,/<\/font>/s|<size>[0-9]*</size>|<size>'"$1"'</size>|' "$openbox_config"
+  openbox --reconfigure
+}
+window_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: *//p'; }
+outer_size_is() { [ "$(frame_geometry "$1" | cut -d' ' -f3-)" = "$2" ]; }
+frame_top() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' '; }
 
 # Copies the focused field's selected text and reads it from the clipboard.
 copied_text() {
@@ -85,6 +99,29 @@ wait_for_exit "$pid"
 [ "$code" = 0 ] || fail "closing the window with Alt+F4 ended the program with exit code $code"
 echo "  closed, exit code 0"
 
+echo "A frame that changes: the outer size is kept until the user resizes the window"
+set_title_font_size 8
+LC_ALL=C.UTF-8 "$program" &
+pid=$!
+window=$(wait_for_windows "$pid" '^Kalvadur$' 1)
+wait_until "the frame is 372 x 386" outer_size_is "$window" "372 386"
+top=$(frame_top "$window")
+set_title_font_size 16                   # as when the user picks another theme
+wait_until "the title bar grows" eval '[ "$(frame_top "$window")" -gt "$top" ]'
+wait_until "the frame is 372 x 386 again" outer_size_is "$window" "372 386"
+echo "  a higher title bar: still 372 x 386"
+# The user drags the window's corner with Alt and the right mouse button.
+xdotool mousemove 400 400 keydown alt mousedown 3 mousemove 430 420 sleep 0.2 mousemove 460 440 sleep 0.2 mouseup 3 keyup alt
+wait_until "the user has resized the window" eval '! outer_size_is "$window" "372 386"'
+resized=$(window_size "$window")
+set_title_font_size 8
+wait_until "the title bar is back" eval '[ "$(frame_top "$window")" = "$top" ]'
+sleep 0.5                                # time to refit, which must not come
+[ "$(window_size "$window")" = "$resized" ] || fail "the window changed the size the user gave it to $(window_size "$window"), from $resized"
+echo "  resized by the user to $resized, kept when the frame changes"
+xdotool key alt+F4
+wait_for_exit "$pid"
+
 echo "A locale whose decimal separator is a comma, then the end of the session"
 LC_ALL=hu_HU.UTF-8 "$program" &
 pid=$!
@@ -109,4 +146,4 @@ wait_for_exit "$pid"
 [ "$code" = 1 ] || fail "a failed start-up ended with exit code $code, not 1"
 echo "  Application Error box, exit code 1"
 
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

@@ -64,10 +64,11 @@ openbox_running() {
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
 }
 
-# Starts openbox on $DISPLAY with its default configuration and waits until
-# it manages the screen; stop_openbox ends it.
+# Starts openbox on $DISPLAY, with the configuration file $1 if given (else
+# its default one), and waits until it manages the screen; stop_openbox ends
+# it.
 start_openbox() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable ${1:+--config-file "$1"} >/dev/null 2>&1 &
   openbox_pid=$!
   wait_until "openbox manages the screen" openbox_running
 }
