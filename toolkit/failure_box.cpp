@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <QStringList>
 
+#include "toolkit/frame_watch.h"
 #include "toolkit/screen_fit.h"
 
 namespace kalvadur::toolkit {
@@ -74,6 +75,7 @@ FailureMessageBox::FailureMessageBox(const FailureBox& box) : QMessageBox(box.ow
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     setWindowModality(Qt::ApplicationModal);
+    watchFrameChanges(*this, [this] { fitAgainForANewFrame(); });
 }
 
 void FailureMessageBox::keyPressEvent(QKeyEvent* event) {

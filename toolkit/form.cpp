@@ -11,6 +11,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/dialog_keys.h"
+#include "toolkit/frame_watch.h"
 #include "toolkit/guarded.h"
 
 namespace kalvadur::toolkit {
@@ -23,6 +24,7 @@ TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window), scrollArea_(new QScro
 
     // A control that gets the focus, by any means, is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
+    watchFrameChanges(*this, [this] { runGuarded([this] { keepOuterSize(); }); });
 }
 
 TForm::~TForm() = default;

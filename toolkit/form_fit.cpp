@@ -2,8 +2,9 @@
 // the window manager has put the window up (X11 reparents it, then reports
 // the frame and the window's new place), which comes after the first show.
 // So the window is fitted before it is first shown, as if it had no frame,
-// and again whenever the window system reports a move or resize with a frame
-// other than the one it was last fitted for.
+// and again whenever the window system reports a move, a resize or a new
+// frame (toolkit/frame_watch.h) and the frame is other than the one it was
+// last fitted for.
 
 #include <QMoveEvent>
 #include <QResizeEvent>
