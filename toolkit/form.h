@@ -42,6 +42,9 @@ public:
     // The current screen density, for building.
     static int screenPixelsPerInch();
 
+    // Shown the first time: placed and sized for its screen first.
+    void setVisible(bool visible) override;
+
 protected:
     // After setupUi(this): takes the controls onto the scrolling client area
     // and applies the layout's own properties, for a screen of screenPpi.
@@ -58,7 +61,6 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
