@@ -25,7 +25,7 @@ sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra"
 # tools and Debian's checks of the package and its desktop files.
 sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-apps libxcb1-dev weston qt6-wayland
-  dbus-daemon at-spi2-core python3-pyatspi qt6ct python3
+  dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
   dpkg-dev file lintian desktop-file-utils appstream"
 # CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.
 sets[package]="${build[*]} dpkg-dev file"

@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QWidget>
 
 #include "core/conversion/decimal_separator.h"
 #include "core/extended/float_environment.h"
 #include "toolkit/application_error.h"
+#include "toolkit/display_check.h"
+#include "toolkit/focus_mark_style.h"
 #include "toolkit/number_settings.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
@@ -36,20 +39,23 @@ bool unattended() {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
+    : QApplication(holdStartupMessages(argc, argv), argv),
       title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
+    releaseStartupMessages();
     processFloatEnvironment().reset();
     refreshDecimalSeparator();
     substituteLayoutFonts();
     setWindowIcon(mainIcon());
-    setApplicationDisplayName(title_);
+    setStyle(new FocusMarkStyle(style()->name()));
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
     // The same on X11: the window's class (WM_CLASS) is the name the desktop
     // entry gives, not the name the program was started by (Kalvadur or
-    // kalvadur). An instance name that the user sets is kept.
+    // kalvadur). An instance name that the user sets is kept. The title is
+    // not set as the display name, which Qt would append to every other
+    // window's caption ("… — Kalvadur").
     setApplicationName(QStringLiteral("kalvadur"));
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "kalvadur");
     // The main window's close ends the loop (TForm), nothing else does.

@@ -10,7 +10,9 @@ DialogKeyAction dialogKeyAction(int key, Qt::KeyboardModifiers modifiers, bool c
         const bool modified = alt || modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::ShiftModifier);
         return modified ? DialogKeyAction::swallow : DialogKeyAction::clickDefault;
     }
-    if (alt) return DialogKeyAction::none;
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    // Taken, or a button would move the focus itself and a scrolled window would scroll.
+    if (alt) return arrow ? DialogKeyAction::swallow : DialogKeyAction::none;
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     switch (key) {

@@ -3,8 +3,8 @@
 // The keys a window handles itself before the focused control sees them: Tab
 // and Shift+Tab move along the tab order, the arrows do so from a control that
 // has no use for them (a button), Escape does nothing, all only while Alt is
-// up. Enter with no modifier clicks the default button; with Shift, Ctrl or
-// Alt it does nothing.
+// up; with Alt the arrows do nothing at all. Enter with no modifier clicks the
+// default button; with Shift, Ctrl or Alt it does nothing.
 
 #include <Qt>
 

@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/failure_box.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <QStringList>
+
+#include "toolkit/frame_watch.h"
+#include "toolkit/screen_fit.h"
 
 namespace kalvadur::toolkit {
 
@@ -45,14 +55,14 @@ QString withBreakOpportunities(const QString& text) {
 
 }  // namespace
 
-QString shownPartOf(const QString& text) {
-    QString shown = text.size() > maxShownCharacters ? keepEnds(text, maxShownCharacters / 2, maxShownCharacters / 2) : text;
-    QStringList lines = shown.split(u'\n');
-    if (lines.size() > maxShownLines) {
-        const qsizetype head = maxShownLines / 2;
-        const qsizetype tail = maxShownLines - head - 1;
-        lines = lines.mid(0, head) + QStringList{QString(ellipsis)} + lines.mid(lines.size() - tail);
-        shown = lines.join(u'\n');
+QString shownPartOf(const QString& text, qsizetype characters, qsizetype lines) {
+    QString shown = text.size() > characters ? keepEnds(text, characters / 2, characters - characters / 2) : text;
+    QStringList parts = shown.split(u'\n');
+    if (parts.size() > lines) {
+        const qsizetype head = lines / 2;
+        const qsizetype tail = std::max<qsizetype>(0, lines - head - 1);
+        parts = parts.mid(0, head) + QStringList{QString(ellipsis)} + parts.mid(parts.size() - tail);
+        shown = parts.join(u'\n');
     }
     return withBreakOpportunities(shown);
 }
@@ -66,6 +76,7 @@ FailureMessageBox::FailureMessageBox(const FailureBox& box) : QMessageBox(box.ow
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     setWindowModality(Qt::ApplicationModal);
+    watchFrameChanges(*this, [this] { fitAgainForANewFrame(); });
 }
 
 void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
@@ -74,6 +85,81 @@ void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMessageBox::keyPressEvent(event);
+}
+
+void FailureMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);  // sizes the box for its text
+    fitToScreen();
+}
+
+bool FailureMessageBox::event(QEvent* event) {
+    const bool handled = QMessageBox::event(event);
+    // The message box sizes itself again whenever its layout asks to.
+    if (event->type() == QEvent::LayoutRequest) keepWidth();
+    return handled;
+}
+
+void FailureMessageBox::keepWidth() {
+    if (width_ > 0 && layout() != nullptr) setFixedSize(width_, layout()->totalHeightForWidth(width_));
+}
+
+void FailureMessageBox::moveEvent(QMoveEvent* event) {
+    QMessageBox::moveEvent(event);
+    if (event->spontaneous()) fitAgainForANewFrame();
+}
+
+void FailureMessageBox::resizeEvent(QResizeEvent* event) {
+    QMessageBox::resizeEvent(event);
+    if (event->spontaneous()) fitAgainForANewFrame();
+}
+
+QMargins FailureMessageBox::frameMargins() const {
+    const QWindow* window = windowHandle();
+    return window != nullptr ? window->frameMargins() : QMargins();
+}
+
+void FailureMessageBox::fitAgainForANewFrame() {
+    if (fitted_ && frameMargins() != fittedFrame_) fitToScreen();
+}
+
+void FailureMessageBox::fitToScreen() {
+    fitted_ = true;
+    fittedFrame_ = frameMargins();
+    QMargins frame = fittedFrame_;
+    // Not framed yet: the window manager will frame it as it framed the owner.
+    if (frame.isNull() && parentWidget() != nullptr && parentWidget()->window()->windowHandle() != nullptr) {
+        frame = parentWidget()->window()->windowHandle()->frameMargins();
+    }
+    const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    if (on == nullptr) return;
+    const QRect area = on->availableGeometry();
+    const QSize room = area.size().shrunkBy(frame);
+
+    // Less and less of the text until the box fits. The message box sizes
+    // itself for each; one that does not fit is first made wider (up to the
+    // room left by the frame, at most twice as wide), where the text takes
+    // fewer lines, or narrower, to the room.
+    qsizetype characters = maxShownCharacters;
+    qsizetype lines = maxShownLines;
+    width_ = 0;
+    for (;;) {
+        setText(shownPartOf(fullText_, characters, lines));
+        QSize size = this->size();
+        if ((size.height() > room.height() || size.width() > room.width()) && layout() != nullptr &&
+            layout()->hasHeightForWidth()) {
+            width_ = std::min(room.width(), 2 * size.width());
+            keepWidth();
+            size = this->size();
+        }
+        if (size.height() <= room.height() || characters == 0) break;
+        characters /= 2;
+        lines = std::max<qsizetype>(3, lines / 2);  // the head, "…" and the tail
+    }
+
+    const QPoint corner(frame.left(), frame.top());
+    const QRect outer(geometry().topLeft() - corner, size().grownBy(frame));
+    const QPoint at = fitIntoArea(outer, area).topLeft() + corner;
+    if (at != geometry().topLeft()) setGeometry(QRect(at, size()));
 }
 
 void presentModalBox(const FailureBox& box) {

@@ -4,12 +4,15 @@
 // one OK button.
 //
 // A text can be a megabyte of pasted entry. The box then shows its beginning
-// and its end around an ellipsis, in lines it can break, so that it fits the
-// screen and comes up at once; the whole text stays with the box (fullText(),
-// and Ctrl+C copies it).
+// and its end around an ellipsis, in lines it can break, so that it comes up
+// at once; the whole text stays with the box (fullText(), and Ctrl+C copies
+// it). Every box fits the available area of its screen, frame included: where
+// the screen is small, it shows less of the text, down to the ellipsis alone,
+// so that its OK button can always be reached.
 
 #include <functional>
 
+#include <QMargins>
 #include <QMessageBox>
 #include <QString>
 
@@ -31,14 +34,14 @@ void presentModalBox(const FailureBox& box);
 // caption and text go to standard error and count as answered.
 void presentOnStandardError(const FailureBox& box);
 
-// The part of a text the box shows: all of a short text; of a long one its
-// first and last characters around a line with "…", and no more than
-// maxShownLines lines. Runs without a space longer than breakableRun get a
-// zero-width space as a place to break the line.
+// The part of a text the box shows: all of a short text; of a long one (more
+// than `characters`) its first and last characters around a line with "…",
+// and no more than `lines` lines. Runs without a space longer than
+// breakableRun get a zero-width space as a place to break the line.
 inline constexpr qsizetype maxShownCharacters = 2000;
 inline constexpr qsizetype maxShownLines = 30;
-inline constexpr qsizetype breakableRun = 60;
-QString shownPartOf(const QString& text);
+inline constexpr qsizetype breakableRun = 16;  // narrower than the smallest screen
+QString shownPartOf(const QString& text, qsizetype characters = maxShownCharacters, qsizetype lines = maxShownLines);
 
 class FailureMessageBox : public QMessageBox {
     Q_OBJECT
@@ -47,10 +50,24 @@ public:
     const QString& fullText() const { return fullText_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows as much of the text as fits the screen with the frame the box has,
+    // or (not yet framed) the frame its owner has, and moves it into the area.
+    void fitToScreen();
+    void fitAgainForANewFrame();
+    void keepWidth();
+    QMargins frameMargins() const;
+
     QString fullText_;
+    bool fitted_ = false;
+    QMargins fittedFrame_;
+    int width_ = 0;  // the width chosen here, or 0: the message box's own
 };
 
 }  // namespace kalvadur::toolkit

@@ -9,12 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
-#include <QResizeEvent>
 
 #include "toolkit/application.h"
 #include "toolkit/dialog_keys.h"
 #include "toolkit/form_accessibility.h"
+#include "toolkit/frame_watch.h"
 #include "toolkit/guarded.h"
 
 namespace kalvadur::toolkit {
@@ -27,12 +26,8 @@ TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window), scrollArea_(new QScro
     scrollArea_->setWidget(client_);
 
     // A control that gets the focus, by any means, is scrolled into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == nullptr || !client_->isAncestorOf(now)) return;
-        // The whole control, not only an edit's caret as ensureWidgetVisible would.
-        const QRect place(now->mapTo(client_, QPoint(0, 0)), now->size());
-        scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
+    watchFrameChanges(*this, [this] { runGuarded([this] { keepOuterSize(); }); });
 }
 
 TForm::~TForm() = default;
@@ -108,30 +103,19 @@ bool TForm::clickDefaultButton() {
     return false;
 }
 
+void TForm::scrollIntoView(QWidget* control) {
+    if (control == nullptr || !client_->isAncestorOf(control)) return;
+    // The whole control, not only an edit's caret as ensureWidgetVisible would.
+    const QRect place(control->mapTo(client_, QPoint(0, 0)), control->size());
+    scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+}
+
 void TForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     runGuarded([&] {
         TApplication* application = TApplication::current();
         if (event->isAccepted() && application != nullptr && application->mainForm() == this) application->requestTermination();
     });
-}
-
-void TForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (shownBefore_) return;
-    shownBefore_ = true;
-    // The frame is known only once the window system has put the window up.
-    QTimer::singleShot(0, this, [this] { runGuarded([this] { fitOuterSize(); }); });
-}
-
-void TForm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    scrollArea_->setGeometry(rect());
-}
-
-void TForm::fitOuterSize() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (windowState() == Qt::WindowNoState && !frame.isNull() && outerSize_.isValid()) resize(outerSize_ - frame);
 }
 
 }  // namespace kalvadur::toolkit

@@ -8,9 +8,16 @@
 // position. The controls then sit on a client area that scrolls when the
 // window is smaller than they need, and the window handles its dialog keys
 // itself. Every piece of our code that Qt calls here runs guarded.
+//
+// The layout's size is the window's outer size, its frame included: the
+// window fits it once a window manager has put its frame round it, and again
+// whenever the frame changes, until the user resizes the window. It never
+// outgrows its screen's available area (toolkit/screen_fit.h); where it is cut
+// down, its scroll bars reach every control and the focused one is in view.
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
 #include <QSize>
 #include <QWidget>
 
@@ -36,6 +43,9 @@ public:
     // The current screen density, for building.
     static int screenPixelsPerInch();
 
+    // Shown the first time: placed and sized for its screen first.
+    void setVisible(bool visible) override;
+
 protected:
     // After setupUi(this): takes the controls onto the scrolling client area
     // and applies the layout's own properties, for a screen of screenPpi.
@@ -54,6 +64,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyWindowProperties(int screenPpi);
@@ -64,7 +76,12 @@ private:
     bool handleControlEvent(QObject* watched, QEvent* event);
     void moveFocus(QWidget* from, bool forward);
     bool clickDefaultButton();
-    void fitOuterSize();
+    void scrollIntoView(QWidget* control);
+
+    // Fits the outer size again when the frame has changed since the last fit.
+    void keepOuterSize();
+    void fitOuterSize(const QMargins& frame);
+    QMargins frameMargins() const;
 
     QScrollArea* scrollArea_;
     QWidget* client_;
@@ -73,6 +90,10 @@ private:
     QColor windowColor_;
     QSize outerSize_;
     bool shownBefore_ = false;
+    bool fitted_ = false;
+    bool userSized_ = false;
+    QMargins fittedFrame_;
+    QList<QSize> requestedSizes_;  // a resize to one of these is not the user's
 };
 
 }  // namespace kalvadur::toolkit

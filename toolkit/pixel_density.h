@@ -6,6 +6,8 @@
 // inch, the height of "0" in that font is measured, and when it is not the
 // reference height every control is scaled by measured/reference: its edges
 // and its font height, each product rounded to the nearest whole number.
+// Where Qt's high-density scaling is on, Qt scales the whole window and the
+// logical density stays 96: this rule then changes nothing.
 
 #include <QRect>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Asks an X11 window to close, as a window manager's close box does: a
-// WM_DELETE_WINDOW message. The end-to-end test runs without a window
-// manager, so it sends the message itself.
+// WM_DELETE_WINDOW message. The install test starts the program on an X
+// server without a window manager, so it sends the message itself.
 
 #include <xcb/xcb.h>
 

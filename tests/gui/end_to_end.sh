@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real program under a real X server (Xvfb), driven by xdotool as a user
-# would: a bad entry and its box, typed entries, Enter, the result read back
-# through the clipboard, the locale's decimal separator, closing the window,
-# the end of the session, and a start-up that fails.
+# The real program under a real X server (Xvfb) and a real window manager
+# (openbox), driven by xdotool as a user would: the frame, the captions, a bad
+# entry and its box, typed entries, the focus mark, Alt with the arrows, the
+# space bar, the result read back through the clipboard, closing with Alt+F4,
+# a frame that changes before and after the user resizes the window, the
+# locale's decimal separator, the end of the session, and a start-up that
+# fails.
 #
-#   end_to_end.sh PROGRAM FAILING-START-PROGRAM CLOSE-WINDOW-HELPER
-# Exit code 77 (skipped) when Xvfb, xdotool or xclip is missing.
+#   end_to_end.sh PROGRAM FAILING-START-PROGRAM
+# Exit code 77 (skipped) when Xvfb, openbox, xdotool, xclip, xprop, xwininfo
+# or ImageMagick is missing.
 set -euo pipefail
 
 program=$1
 failing_start=$2
-close_window=$3
 
 source "$(dirname "$0")/../support/desktop.sh"
-require_tools xvfb-run xdotool xclip
+require_tools xvfb-run openbox xdotool xclip xprop xwininfo import compare
 
 if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
   export KALVADUR_UNDER_XVFB=1
@@ -23,8 +26,24 @@ if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW
+unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
+shots=$(mktemp -d)
+trap 'stop_openbox; rm -rf "$shots"' EXIT
+# Openbox's own configuration, whose title font the test changes.
+openbox_config=$shots/rc.xml
+cp /etc/xdg/openbox/rc.xml "$openbox_config"
+start_openbox "$openbox_config"
+
+# Sets the size of the active window's title font to $1 points: the frame's
+# title bar changes height.
+set_title_font_size() {
+  sed -i '/<font place="ActiveWindow">/,/<\/font>/s|<size>[0-9]*</size>|<size>'"$1"'</size>|' "$openbox_config"
+  openbox --reconfigure
+}
+window_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: *//p'; }
+outer_size_is() { [ "$(frame_geometry "$1" | cut -d' ' -f3-)" = "$2" ]; }
+frame_top() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' '; }
 
 # Copies the focused field's selected text and reads it from the clipboard.
 copied_text() {
@@ -39,31 +58,70 @@ copied_text() {
   fail "nothing on the clipboard"
 }
 
+# A picture of the OK button (where the layout puts it in the window) in $1.
+button_picture() { import -window "$window" -crop 145x41+24+232 +repage "$shots/$1.png"; }
+pictures_differ() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" != 0 ]; }
+button_changed_from() { button_picture now && pictures_differ "$1" now; }
 
-echo "A bad entry, then a computation, then closing the window"
+
+echo "The frame, a bad entry and its box, a computation by the space bar, closing with Alt+F4"
 LC_ALL=C.UTF-8 "$program" &
 pid=$!
 window=$(wait_for_windows "$pid" '^Kalvadur$' 1)
+wait_until "the frame stands at 50,50, 372 x 386" frame_is "$window" "50 50 372 386"
+window_names_are "$window" Kalvadur || fail "the window's names are not exactly Kalvadur"
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the window does not have the keyboard focus"
+echo "  frame 372 x 386 at 50,50"
 xdotool type --delay 20 "abc"           # replaces the selected 58
 xdotool key Return
-wait_for_windows "$pid" '^Kalvadur$' 2 >/dev/null   # the failure box, captioned with the title
+box=$(wait_for_windows "$pid" '^Kalvadur$' 2)
+window_names_are "$box" Kalvadur || fail "the failure box's names are not exactly the title"
 xdotool key Return                       # its OK
 wait_for_windows "$pid" '^Kalvadur$' 1 >/dev/null
+echo "  failure box captioned Kalvadur"
 xdotool type --delay 20 "86"            # the focus is back in the bore field, its text selected
 xdotool key Tab
 xdotool type --delay 20 "86"
 xdotool key Tab
 xdotool type --delay 20 "4"
-xdotool key Return
-xdotool key Tab                          # into the result field, which selects it
+xdotool key Tab                          # into the result field
+button_picture result_focused
+xdotool key Tab                          # onto OK
+wait_until "the focused button shows a mark" button_changed_from result_focused
+echo "  focus mark on OK"
+xdotool key alt+Left alt+Right alt+Up alt+Down
+xdotool key space                        # still on OK: computes
+xdotool key Left                         # into the result field, which selects it
 result=$(copied_text)
-[ "$result" = "1998.23" ] || fail "86 mm, 86 mm, 4 cylinders gave '$result', not 1998.23"
-echo "  result $result"
-"$close_window" "$window"
+[ "$result" = "1998.23" ] || fail "Alt+arrows, then space on the button gave '$result', not 1998.23"
+echo "  Alt+arrows left the focus on OK; result $result"
+xdotool key alt+F4
 wait_for_exit "$pid"
-[ "$code" = 0 ] || fail "closing the window ended the program with exit code $code"
+[ "$code" = 0 ] || fail "closing the window with Alt+F4 ended the program with exit code $code"
 echo "  closed, exit code 0"
+
+echo "A frame that changes: the outer size is kept until the user resizes the window"
+set_title_font_size 8
+LC_ALL=C.UTF-8 "$program" &
+pid=$!
+window=$(wait_for_windows "$pid" '^Kalvadur$' 1)
+wait_until "the frame is 372 x 386" outer_size_is "$window" "372 386"
+top=$(frame_top "$window")
+set_title_font_size 16                   # as when the user picks another theme
+wait_until "the title bar grows" eval '[ "$(frame_top "$window")" -gt "$top" ]'
+wait_until "the frame is 372 x 386 again" outer_size_is "$window" "372 386"
+echo "  a higher title bar: still 372 x 386"
+# The user drags the window's corner with Alt and the right mouse button.
+xdotool mousemove 400 400 keydown alt mousedown 3 mousemove 430 420 sleep 0.2 mousemove 460 440 sleep 0.2 mouseup 3 keyup alt
+wait_until "the user has resized the window" eval '! outer_size_is "$window" "372 386"'
+resized=$(window_size "$window")
+set_title_font_size 8
+wait_until "the title bar is back" eval '[ "$(frame_top "$window")" = "$top" ]'
+sleep 0.5                                # time to refit, which must not come
+[ "$(window_size "$window")" = "$resized" ] || fail "the window changed the size the user gave it to $(window_size "$window"), from $resized"
+echo "  resized by the user to $resized, kept when the frame changes"
+xdotool key alt+F4
+wait_for_exit "$pid"
 
 echo "A locale whose decimal separator is a comma, then the end of the session"
 LC_ALL=hu_HU.UTF-8 "$program" &
@@ -82,10 +140,11 @@ echo "  session ended, exit code 0"
 echo "A start-up that fails"
 "$failing_start" 2>/dev/null &
 pid=$!
-wait_for_windows "$pid" '^Application Error$' 1 >/dev/null
+box=$(wait_for_windows "$pid" '^Application Error$' 1)
+window_names_are "$box" "Application Error" || fail "the Application Error box's names are not exactly its caption"
 xdotool key Return
 wait_for_exit "$pid"
 [ "$code" = 1 ] || fail "a failed start-up ended with exit code $code, not 1"
 echo "  Application Error box, exit code 1"
 
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

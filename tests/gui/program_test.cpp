@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The real program, started as a separate process: a failure during start-up
 // (here its main window cannot be built) ends it after the
-// "Application Error" box with exit code 1, and the end of the session ends
-// it with exit code 0.
+// "Application Error" box with exit code 1, the end of the session ends
+// it with exit code 0, and without a window system it says so and ends with
+// exit code 1.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,6 +22,36 @@ class ProgramTest : public QObject {
     }
 
 private Q_SLOTS:
+    void withoutADisplayItSaysSoAndEndsWithExitCode1_data() {
+        QTest::addColumn<QString>("platform");  // empty: Qt's own choice
+        QTest::addColumn<QString>("display");   // empty: no DISPLAY at all
+        QTest::newRow("no DISPLAY") << QString() << QString();
+        QTest::newRow("no DISPLAY, X asked for") << QStringLiteral("xcb") << QString();
+        // No server listens on this display: the connection is refused.
+        QTest::newRow("a display that refuses") << QString() << QStringLiteral(":7931");
+    }
+
+    void withoutADisplayItSaysSoAndEndsWithExitCode1() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+                                 "KALVADUR_UNATTENDED"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KALVADUR_PROGRAM), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
+        QCOMPARE(program.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        const QRegularExpression oneLine(QStringLiteral("^Kalvadur: no display could be opened \\([^\n]+\\)\n$"));
+        QVERIFY2(oneLine.match(said).hasMatch(), qPrintable(said));
+    }
+
     void aFailedStartEndsTheProgramWithExitCode1() {
         QProcess program;
         program.setProcessEnvironment(offscreen());

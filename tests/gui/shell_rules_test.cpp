@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The shell's rules as tables of cases: the final ".", the title, the
 // "Application Error" text, the dialog keys, the pixel-density arithmetic,
-// the shown part of long failure texts, and where failures were raised.
+// a window's fit into its screen, the shown part of long failure texts, and
+// where failures were raised.
 
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "toolkit/failure_box.h"
 #include "toolkit/module_offset.h"
 #include "toolkit/pixel_density.h"
+#include "toolkit/screen_fit.h"
 #include "toolkit/title.h"
 #include "tests/gui/support/gui_test.h"
 
@@ -163,6 +165,8 @@ private Q_SLOTS:
         QTest::newRow("Down on a button") << int(Qt::Key_Down) << none << false << A::nextControl;
         QTest::newRow("Left on a button") << int(Qt::Key_Left) << none << false << A::previousControl;
         QTest::newRow("Up on a button") << int(Qt::Key_Up) << none << false << A::previousControl;
+        QTest::newRow("Alt+Left on a button") << int(Qt::Key_Left) << alt << false << A::swallow;
+        QTest::newRow("Alt+Down in an edit") << int(Qt::Key_Down) << alt << true << A::swallow;
         QTest::newRow("Right in an edit") << int(Qt::Key_Right) << none << true << A::none;
         QTest::newRow("Left in an edit") << int(Qt::Key_Left) << shift << true << A::none;
         QTest::newRow("Up in an edit") << int(Qt::Key_Up) << none << true << A::caretLeft;
@@ -218,6 +222,25 @@ private Q_SLOTS:
         QCOMPARE(smaller.apply(QRect(24, 232, 145, 41)), QRect(18, 178, 112, 32));
         QVERIFY(!scaleForTextHeight(13, 13).scales());
         QVERIFY(!scaleForTextHeight(0, 13).scales());
+    }
+
+    void aWindowIsFittedIntoTheAvailableArea_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("fitted");  // of the window at 50,50, 372 x 386
+        QTest::newRow("fits: unchanged") << QRect(0, 0, 1024, 768) << QRect(50, 50, 372, 386);
+        QTest::newRow("just fits") << QRect(0, 0, 422, 436) << QRect(50, 50, 372, 386);
+        QTest::newRow("moved only as far as needed") << QRect(0, 0, 400, 420) << QRect(28, 34, 372, 386);
+        QTest::newRow("1024 x 768 at twice the scale") << QRect(0, 0, 512, 384) << QRect(50, 0, 372, 384);
+        QTest::newRow("320 x 240") << QRect(0, 0, 320, 240) << QRect(0, 0, 320, 240);
+        QTest::newRow("a panel on top, too low") << QRect(0, 40, 1024, 380) << QRect(50, 40, 372, 380);
+        QTest::newRow("not past the area's corner") << QRect(100, 100, 300, 300) << QRect(100, 100, 300, 300);
+        QTest::newRow("a second screen to the right") << QRect(1024, 0, 320, 240) << QRect(1024, 0, 320, 240);
+    }
+
+    void aWindowIsFittedIntoTheAvailableArea() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, fitted);
+        QCOMPARE(fitIntoArea(QRect(50, 50, 372, 386), area), fitted);
     }
 
     void longFailureTextsAreShownInPart() {

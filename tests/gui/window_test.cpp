@@ -2,6 +2,8 @@
 // The calculator window as a user meets it: its controls as laid out, the
 // keyboard, the computation behind "OK", and the failure box for bad entries.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWindow>
+#include <QtMath>
 
 #include "toolkit/number_settings.h"
 #include "tests/gui/support/gui_test.h"
@@ -29,6 +32,19 @@ class WindowTest : public QObject {
         QTest::keyClick(focused(), key, modifiers);
     }
     QWidget* named(const QString& name) const { return form->findChild<QWidget*>(name); }
+
+    // The contrast ratio of two colours by their relative luminance (WCAG).
+    static double contrastRatio(QRgb a, QRgb b) {
+        const auto luminance = [](QRgb rgb) {
+            const auto linear = [](int channel) {
+                const double c = channel / 255.0;
+                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
 
 private Q_SLOTS:
     void init() {
@@ -123,28 +139,37 @@ private Q_SLOTS:
 
     void arrowsMoveTheFocusOnlyFromTheButton_data() {
         QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("caret");  // where the caret of an edit ends, from the end of "58"
-        QTest::newRow("Right from the button") << Qt::Key_Right << "Button1" << "loket" << -1;
-        QTest::newRow("Down from the button") << Qt::Key_Down << "Button1" << "loket" << -1;
-        QTest::newRow("Left from the button") << Qt::Key_Left << "Button1" << "tav" << -1;
-        QTest::newRow("Up from the button") << Qt::Key_Up << "Button1" << "tav" << -1;
-        QTest::newRow("Left in an edit") << Qt::Key_Left << "loket" << "loket" << 1;
-        QTest::newRow("Up in an edit") << Qt::Key_Up << "loket" << "loket" << 1;
-        QTest::newRow("Right in an edit") << Qt::Key_Right << "loket" << "loket" << 2;
-        QTest::newRow("Down in an edit") << Qt::Key_Down << "loket" << "loket" << 2;
+        const int none = Qt::NoModifier, alt = Qt::AltModifier;
+        QTest::newRow("Right from the button") << Qt::Key_Right << none << "Button1" << "loket" << -1;
+        QTest::newRow("Down from the button") << Qt::Key_Down << none << "Button1" << "loket" << -1;
+        QTest::newRow("Left from the button") << Qt::Key_Left << none << "Button1" << "tav" << -1;
+        QTest::newRow("Up from the button") << Qt::Key_Up << none << "Button1" << "tav" << -1;
+        QTest::newRow("Left in an edit") << Qt::Key_Left << none << "loket" << "loket" << 1;
+        QTest::newRow("Up in an edit") << Qt::Key_Up << none << "loket" << "loket" << 1;
+        QTest::newRow("Right in an edit") << Qt::Key_Right << none << "loket" << "loket" << 2;
+        QTest::newRow("Down in an edit") << Qt::Key_Down << none << "loket" << "loket" << 2;
+        // With Alt held the arrows do nothing, not even the button's own focus moves.
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            const QString name = QKeySequence(key).toString();
+            QTest::addRow("Alt+%s on the button", qPrintable(name)) << key << alt << "Button1" << "Button1" << -1;
+            QTest::addRow("Alt+%s in an edit", qPrintable(name)) << key << alt << "loket" << "loket" << 2;
+        }
     }
 
     void arrowsMoveTheFocusOnlyFromTheButton() {
         QFETCH(Qt::Key, key);
+        QFETCH(int, modifiers);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, caret);
         named(from)->setFocus(Qt::OtherFocusReason);
         form->loket->deselect();
         form->loket->setCursorPosition(2);
-        press(key);
+        press(key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(focused(), named(to));
         if (caret >= 0) QCOMPARE(form->loket->cursorPosition(), caret);
     }
@@ -192,6 +217,44 @@ private Q_SLOTS:
         form->Button1->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Space);
         QCOMPARE(form->tav->text(), QStringLiteral("1998.23"));
+    }
+
+    // The focused button shows a mark: a closed outline inside its border (which
+    // stays the default button's), each of its pixels in contrast of at least
+    // 3:1 with what it covers.
+    void theFocusedButtonShowsAMark() {
+        form->tav->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = form->Button1->grab().toImage();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), form->Button1);
+        const QImage marked = form->Button1->grab().toImage();
+        QCOMPARE(marked.size(), unfocused.size());
+
+        QRect changed;
+        QList<QPoint> weak;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                const QRgb before = unfocused.pixel(x, y), after = marked.pixel(x, y);
+                if (before == after) continue;
+                changed |= QRect(x, y, 1, 1);
+                if (contrastRatio(before, after) < 3.0) weak << QPoint(x, y);
+            }
+        }
+        QVERIFY2(!changed.isEmpty(), "the button looks the same with and without the focus");
+        QVERIFY2(weak.isEmpty(), qPrintable(QStringLiteral("%1 pixels of the mark in low contrast").arg(weak.size())));
+        const int border = qCeil(2 * marked.devicePixelRatio());
+        const QRect button(QPoint(0, 0), marked.size());
+        QVERIFY2(button.adjusted(border, border, -border, -border).contains(changed), "the border changed");
+        QVERIFY(changed.contains(button.center()));  // round the caption
+        // Closed: every side of the outline is drawn along its whole length.
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            QVERIFY(marked.pixel(x, changed.top()) != unfocused.pixel(x, changed.top()));
+            QVERIFY(marked.pixel(x, changed.bottom()) != unfocused.pixel(x, changed.bottom()));
+        }
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            QVERIFY(marked.pixel(changed.left(), y) != unfocused.pixel(changed.left(), y));
+            QVERIFY(marked.pixel(changed.right(), y) != unfocused.pixel(changed.right(), y));
+        }
     }
 
     void aMouseClickDoesNotSelectTheWholeEntry() {

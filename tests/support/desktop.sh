@@ -78,3 +78,62 @@ request_end() {
 
 # Ends process PID as the end of the session does (SIGTERM); see request_end.
 end_with_sigterm() { request_end "$1" kill -TERM "$1"; }
+
+# Runs the command "$2"... until it succeeds; fails, naming $1, when it has not
+# within 20 s.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 400); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting until $what"
+}
+
+# Whether an openbox that is still running manages the screen.
+openbox_running() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+}
+
+# Starts openbox on $DISPLAY, with the configuration file $1 if given (else
+# its default one), and waits until it manages the screen; stop_openbox ends
+# it.
+start_openbox() {
+  openbox --sm-disable ${1:+--config-file "$1"} >/dev/null 2>&1 &
+  openbox_pid=$!
+  wait_until "openbox manages the screen" openbox_running
+}
+
+stop_openbox() {
+  kill "$openbox_pid" 2>/dev/null || true
+  wait "$openbox_pid" 2>/dev/null || true
+}
+
+# The outer rectangle of window $1, its window manager's frame included, as
+# "X Y WIDTH HEIGHT": the window's own place and size grown by the frame
+# extents the window manager reports (none without one).
+frame_geometry() {
+  local x y w h extents left=0 right=0 top=0 bottom=0
+  read -r x y w h < <(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+    END { print x, y, w, h }')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+  [ -z "$extents" ] || IFS=', ' read -r left right top bottom <<< "$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Whether both names of window $1, WM_NAME and _NET_WM_NAME, are exactly $2.
+window_names_are() {
+  local property value
+  for property in WM_NAME _NET_WM_NAME; do
+    value=$(xprop -notype -id "$1" "$property" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+    [ "$value" = "$2" ] || return 1
+  done
+}
+
+# Whether window $1's frame is "X Y WIDTH HEIGHT" = $2.
+frame_is() { [ "$(frame_geometry "$1")" = "$2" ]; }

@@ -1,0 +1,7 @@
+#include "toolkit/frame_watch.h"
+
+namespace kalvadur::toolkit {
+
+void watchFrameChanges(QWidget& /*window*/, std::function<void()> /*changed*/) {}
+
+}  // namespace kalvadur::toolkit
