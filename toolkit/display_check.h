@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt ends a program that reaches no window system (no DISPLAY, an X server
 // that refuses it, no Wayland either) with abort() and a core dump. While the

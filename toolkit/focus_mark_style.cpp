@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/focus_mark_style.h"
 
 #include <QPainter>

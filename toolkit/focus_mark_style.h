@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's style: the platform's, with a mark on the push button
 // that has the keyboard focus, so that a keyboard user sees where Enter,

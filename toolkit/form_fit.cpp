@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A TForm's outer size and place on its screen. The frame is known only once
 // the window manager has put the window up (X11 reparents it, then reports
 // the frame and the window's new place), which comes after the first show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window manager can change a window's frame without moving or resizing the
 // window (a new theme: a higher title bar), and Qt sends no event for it. On

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/screen_fit.h"
 
 #include <algorithm>

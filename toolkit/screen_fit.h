@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a window goes on its screen. A window that fits the available area
 // (the screen less panels and docks) stays as it is. One that does not is

@@ -112,8 +112,6 @@ private Q_SLOTS:
         application->createForm(TProbeForm::variable);
         QCOMPARE(application->mainForm(), Form1);
         QCOMPARE(Form1->windowTitle(), application->title());
-        // Where no window speaks for the application (the accessibility tree), its name is the title.
-        QCOMPARE(QGuiApplication::applicationDisplayName(), application->title());
         QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
     }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a test program on a real X server (Xvfb) with a screen of the given
 # size, under openbox or with no window manager at all.
 #

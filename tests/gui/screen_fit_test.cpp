@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window and its failure box on a real X server whose screen is small,
 // or whose pixels Qt scales (QT_SCALE_FACTOR): both fit the screen's
 // available area with their frames, the scroll bars reach every control, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/frame_watch.h"
 
 namespace kalvadur::toolkit {
