@@ -1,4 +1,4 @@
-#include <utility>
+#include <compare>
 
 #include "core/extended/detail/primitives.h"
 
@@ -12,9 +12,10 @@ std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised) {
     detail::noteDenormalOperands(a, b, raised);
     if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
     if (a.sign() != b.sign()) return a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
-    // Same sign: canonical encodings order like their magnitudes.
-    const auto magnitude = [](Extended x) { return std::pair{x.exponent(), x.significand}; };
-    const auto order = magnitude(a) <=> magnitude(b);
+    // Same sign: canonical encodings order like their magnitudes, exponent
+    // first. Compared field by field: not every C++20 library has <=> on std::pair.
+    auto order = a.exponent() <=> b.exponent();
+    if (order == 0) order = a.significand <=> b.significand;
     if (order == 0) return std::partial_ordering::equivalent;
     return (order < 0) != a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
 }
