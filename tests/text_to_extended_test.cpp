@@ -11,6 +11,7 @@
 #include "core/conversion/text_to_extended.h"
 #include "core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
+#include "tests/support/long_double_bits.h"
 #include "tests/support/x87_reference.h"
 
 namespace kalvadur {

@@ -5,11 +5,14 @@
 namespace kalvadur::fp {
 
 std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised) {
-    if (a.isNaN() || b.isNaN()) {
-        if (a.isSignalingNaN() || b.isSignalingNaN()) raised |= FloatException::invalid;
+    const bool unsupported = a.isUnsupported() || b.isUnsupported();
+    if (unsupported || a.isNaN() || b.isNaN()) {
+        if (unsupported || a.isSignalingNaN() || b.isSignalingNaN()) raised |= FloatException::invalid;
         return std::partial_ordering::unordered;
     }
     detail::noteDenormalOperands(a, b, raised);
+    a = detail::withoutPseudoDenormal(a);
+    b = detail::withoutPseudoDenormal(b);
     if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
     if (a.sign() != b.sign()) return a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
     // Same sign: canonical encodings order like their magnitudes, exponent
