@@ -1,10 +1,13 @@
 # make run  : install what is missing, build and start the program
 # make test : install what is missing, build and run every test
+# make web     : build the browser edition into build-web/ (index.html and what it loads)
+# make web-run : serve build-web/ on 127.0.0.1 and print its address
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+WEB_PORT ?= 8000
 
-.PHONY: all deps configure build run test ci-extras clean
+.PHONY: all deps configure build run test ci-extras web web-run clean
 
 all: build
 
@@ -30,6 +33,13 @@ endif
 # and a short run of each fuzzer.
 ci-extras:
 	scripts/ci-extras.sh
+
+web:
+	@scripts/web-build.sh build-wasm build-web
+
+web-run: web
+	@echo "Kalvadur in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
 
 clean:
 	rm -rf $(BUILD) build-*

@@ -11,6 +11,14 @@ packages=(
   xvfb xauth xdotool xclip x11-utils libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev file desktop-file-utils appstream
 )
+# The browser edition and its tests: `scripts/install-deps.sh web`.
+web_packages=(emscripten chromium python3-websocket)
+for group in "$@"; do
+  case "$group" in
+    web) packages+=("${web_packages[@]}") ;;
+    *) echo "unknown package group: $group" >&2; exit 2 ;;
+  esac
+done
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This setup script needs a Debian or Ubuntu system (dpkg and apt-get)." >&2
