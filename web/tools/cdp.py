@@ -152,6 +152,12 @@ class Chromium:
     def clear_events(self):
         self._events.clear()
 
+    def take_events(self, name):
+        """The events of that name received so far, in order; they are kept no longer."""
+        taken = [event["params"] for event in self._events if event["method"] == name]
+        self._events = [event for event in self._events if event["method"] != name]
+        return taken
+
     def evaluate(self, expression, await_promise=False):
         answer = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=await_promise)
         if "exceptionDetails" in answer:
