@@ -11,11 +11,10 @@ cd "$(dirname "$0")/.."
 
 build=${BUILD:-build}
 output=docs/screenshot.png
+source tests/support/desktop.sh
 
 if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
-  for tool in xvfb-run xdotool cmake; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
-  done
+  require_tools xvfb-run xdotool cmake
   [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
   cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target kalvadur kalvadur_grab_window
   export KALVADUR_UNDER_XVFB=1
@@ -32,13 +31,7 @@ LC_ALL=hu_HU.UTF-8 "$build/Kalvadur" &
 pid=$!
 trap 'kill -TERM "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT
 
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Kalvadur$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
+window=$(wait_for_windows "$pid" '^Kalvadur$' 1)
 
 # The window paints itself once it is shown, and again after the computation.
 sleep 0.5

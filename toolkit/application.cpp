@@ -16,7 +16,7 @@
 #include "toolkit/guarded.h"
 #include "toolkit/main_icon.h"
 #include "toolkit/session_end.h"
-#include "toolkit/throw_site.h"
+#include "toolkit/module_offset.h"
 #include "toolkit/title.h"
 
 namespace kalvadur::toolkit {
@@ -111,8 +111,8 @@ void TApplication::showFailure(const Failure& failure) {
 }
 
 void TApplication::showApplicationError(std::exception_ptr caught) {
-    const ThrowSite site = lastThrowSite();
     const Failure failure = describeFailure(caught);
+    const ModuleOffset site = moduleOffsetOf(failure.raisedAt);
     const std::string text = applicationErrorText(failure.className, site.moduleName, site.offset, failure.message);
     presenter_({QString::fromUtf8(applicationErrorCaption), QString::fromStdString(text), nullptr});
 }

@@ -38,11 +38,11 @@ Failure describeFailure(std::exception_ptr caught) {
     try {
         std::rethrow_exception(caught);
     } catch (const EAbort& failure) {
-        return {failure.className(), failure.message(), true, false};
+        return {failure.className(), failure.message(), true, false, failure.raisedAt()};
     } catch (const EMathError& failure) {
-        return {failure.className(), failure.message(), false, true};
+        return {failure.className(), failure.message(), false, true, failure.raisedAt()};
     } catch (const Exception& failure) {
-        return {failure.className(), failure.message(), false, false};
+        return {failure.className(), failure.message(), false, false, failure.raisedAt()};
     } catch (const std::exception& failure) {
         return {readableTypeName(typeid(failure)), failure.what(), false, false};
     } catch (...) {

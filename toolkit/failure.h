@@ -11,6 +11,7 @@ struct Failure {
     std::string message;             // UTF-8
     bool silent = false;             // EAbort: never shown
     bool fromFloatingPoint = false;  // EMathError or one of its kinds
+    const void* raisedAt = nullptr;  // where our own failures were made; null for others
 };
 
 Failure describeFailure(std::exception_ptr caught);

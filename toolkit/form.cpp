@@ -39,12 +39,6 @@ int TForm::screenPixelsPerInch() {
     return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 96;
 }
 
-void TForm::registerHandler(const QString& name, Handler handler) { handlers_[name] = std::move(handler); }
-
-void TForm::throwMissingControl(const QString& name) {
-    throw EReadError("Control " + name.toStdString() + " not found in the layout");
-}
-
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     bool taken = false;
     runGuarded([&] { taken = handleControlEvent(watched, event); });

@@ -1,19 +1,19 @@
 #pragma once
-// TForm: a window built from its layout (a .ui resource named after the
-// window class). The controls sit on a client area that scrolls when the
-// window is smaller than they need; the window handles its dialog keys
-// itself; handlers named in the layout are bound to the controls' events.
-// Every piece of our code that Qt calls here runs guarded.
+// TForm: a window whose controls come from a Qt Designer layout compiled by
+// uic. The window's class runs the generated setupUi on itself (so the
+// layout's <connections> reach its slots by name), then finishLayout(), which
+// applies what Qt's own properties do not carry: layout fonts by pixel height,
+// system colours, the screen-density rule, self-sizing labels and the stored
+// position. The controls then sit on a client area that scrolls when the
+// window is smaller than they need, and the window handles its dialog keys
+// itself. Every piece of our code that Qt calls here runs guarded.
 
-#include <map>
-
+#include <QColor>
 #include <QList>
 #include <QSize>
-#include <QString>
 #include <QWidget>
 
-#include "toolkit/handler_link.h"
-#include "toolkit/layout.h"
+#include "toolkit/guarded.h"
 #include "toolkit/pixel_density.h"
 
 class QScrollArea;
@@ -28,8 +28,6 @@ public:
 
     QScrollArea* scrollArea() const { return scrollArea_; }
     QWidget* client() const { return client_; }
-    // The controls that take the focus by Tab, in their order.
-    const QList<QWidget*>& tabOrder() const { return tabOrder_; }
     DensityScale densityScale() const { return scale_; }
     // The size of the window with its frame, as the layout gives it.
     QSize outerSize() const { return outerSize_; }
@@ -38,17 +36,17 @@ public:
     static int screenPixelsPerInch();
 
 protected:
-    // Handlers must be registered before the layout that names them is built.
-    void registerHandler(const QString& name, Handler handler);
-    void buildFromLayout(const QString& className) { buildFromLayout(className, screenPixelsPerInch()); }
-    void buildFromLayout(const QString& className, int screenPpi);
+    // After setupUi(this): takes the controls onto the scrolling client area
+    // and applies the layout's own properties, for a screen of screenPpi.
+    void finishLayout() { finishLayout(screenPixelsPerInch()); }
+    void finishLayout(int screenPpi);
 
-    // The layout's control of that name and kind; EReadError without one.
-    template <class Control>
-    Control* control(const QString& name) const {
-        auto* found = client_->findChild<Control*>(name);
-        if (found == nullptr) throwMissingControl(name);
-        return found;
+    // Runs a handler that the layout bound to a control's event. A failure it
+    // raises goes to the failure display and never back into Qt.
+    template <class Form>
+    void handle(void (Form::*handler)(QObject* sender)) {
+        QObject* const from = sender();
+        runGuarded([&] { (static_cast<Form*>(this)->*handler)(from); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,12 +55,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    [[noreturn]] static void throwMissingControl(const QString& name);
-    void applyWindowProperties(const LayoutControl& window, int screenPpi);
-    QWidget* createControl(const LayoutControl& layout);
-    void applyControlProperties(QWidget& control, const LayoutControl& layout);
-    void setTabOrder(const QStringList& names);
-    void connectHandler(const LayoutConnection& connection, const QString& windowName);
+    void applyWindowProperties(int screenPpi);
+    void applyControlProperties(QWidget& control);
+    void takeControls();
     void fitClientToControls();
 
     bool handleControlEvent(QObject* watched, QEvent* event);
@@ -72,7 +67,6 @@ private:
 
     QScrollArea* scrollArea_;
     QWidget* client_;
-    std::map<QString, Handler> handlers_;
     QList<QWidget*> tabOrder_;
     DensityScale scale_;
     QColor windowColor_;

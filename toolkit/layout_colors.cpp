@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "toolkit/layout.h"
+#include "core/failures/exceptions.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Failures: raised as C++ exceptions, never returned. Each carries its message
-// text and tells its class name at run time.
+// text, tells its class name at run time and remembers the code address
+// that raised it.
 
 #include <exception>
 #include <string>
@@ -9,13 +10,18 @@ namespace kalvadur {
 
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
+    // Out of line, so that its return address lies in the code that raised
+    // the failure (the constructors of the kinds below are inline).
+    explicit Exception(std::string message);
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
     virtual const char* className() const noexcept { return "Exception"; }
+    // Where the failure was made; null where the compiler cannot tell.
+    const void* raisedAt() const noexcept { return raisedAt_; }
 
 private:
     std::string message_;
+    const void* raisedAt_ = nullptr;
 };
 
 // A text that is not a valid number.
@@ -61,6 +67,13 @@ class EAbort : public Exception {
 public:
     using Exception::Exception;
     const char* className() const noexcept override { return "EAbort"; }
+};
+
+// A layout, or a value in it, that cannot be read.
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+    const char* className() const noexcept override { return "EReadError"; }
 };
 
 // A resource the program needs is missing from it.

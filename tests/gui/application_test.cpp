@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include <QClipboard>
@@ -49,15 +50,15 @@ struct TFailingForm : QWidget {
 };
 
 // The calculator's layout built as if on a screen of the given density.
-struct TDenseForm : TForm {
-    TDenseForm(int screenPpi) : TForm(nullptr) {
-        registerHandler(QStringLiteral("Button1Click"), [](QObject*) {});
-        buildFromLayout(QStringLiteral("TForm1"), screenPpi);
+class TDenseForm : public TForm, public Ui_TForm1 {
+    Q_OBJECT
+public:
+    explicit TDenseForm(int screenPpi) : TForm(nullptr) {
+        setupUi(this);
+        finishLayout(screenPpi);
     }
-};
-
-struct TMissingForm : TForm {
-    explicit TMissingForm(QWidget* owner) : TForm(owner) { buildFromLayout(QStringLiteral("TMissingForm")); }
+private Q_SLOTS:
+    void Button1Click() {}
 };
 
 }  // namespace
@@ -101,9 +102,6 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EResNotFound, application->createForm(failing));
         QCOMPARE(failing, nullptr);
         QCOMPARE(application->mainForm(), nullptr);
-        TMissingForm* missing = nullptr;
-        QVERIFY_THROWS_EXCEPTION(EResNotFound, application->createForm(missing));
-        QCOMPARE(missing, nullptr);
     }
 
     void theFirstWindowIsTheMainWindowAndShowsTheTitle() {
@@ -294,6 +292,10 @@ private Q_SLOTS:
                                                      "Resource TForm1 not found\\.$"));
         QVERIFY2(text.match(boxes[0].text).hasMatch(), qPrintable(boxes[0].text));
         QVERIFY(!boxes[0].text.endsWith(QStringLiteral(" at 00000000.\nResource TForm1 not found.")));  // the site was found
+        // A failure not of our own kinds has no site: offset 0 in the program.
+        QCOMPARE(application->runMainBlock([] { throw std::length_error("too long"); }), 1);
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes[1].text, QStringLiteral("Exception std::length_error in module application_test at 00000000.\ntoo long."));
     }
 
     void aSettingsChangeRereadsTheSeparator() {

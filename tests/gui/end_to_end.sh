@@ -4,22 +4,16 @@
 # through the clipboard, the locale's decimal separator, closing the window,
 # the end of the session, and a start-up that fails.
 #
-#   end_to_end.sh PROGRAM PROGRAM-WITHOUT-LAYOUT CLOSE-WINDOW-HELPER
+#   end_to_end.sh PROGRAM FAILING-START-PROGRAM CLOSE-WINDOW-HELPER
 # Exit code 77 (skipped) when Xvfb, xdotool or xclip is missing.
 set -euo pipefail
 
 program=$1
-without_layout=$2
+failing_start=$2
 close_window=$3
 
-missing=()
-for tool in xvfb-run xdotool xclip; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: ${missing[*]} not installed (scripts/install-deps.sh installs them)"
-  exit 77
-fi
+source "$(dirname "$0")/../support/desktop.sh"
+require_tools xvfb-run xdotool xclip
 
 if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
   export KALVADUR_UNDER_XVFB=1
@@ -30,26 +24,6 @@ fi
 
 unset KALVADUR_UNATTENDED KALVADUR_SHOW
 export QT_QPA_PLATFORM=xcb
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# The visible windows of a process whose name matches.
-windows_of() { xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null || true; }
-
-# Waits until process $1 shows $3 windows named like $2; prints the newest.
-wait_for_windows() {
-  for _ in $(seq 400); do
-    if [ "$(windows_of "$1" "$2" | wc -l)" -eq "$3" ]; then
-      windows_of "$1" "$2" | tail -1
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "process $1 did not come to $3 window(s) named '$2'"
-}
 
 # Copies the focused field's selected text and reads it from the clipboard.
 copied_text() {
@@ -64,11 +38,6 @@ copied_text() {
   fail "nothing on the clipboard"
 }
 
-# Waits for process $1 (a child of this shell) to end; sets $code to its exit code.
-wait_for_exit() {
-  code=0
-  wait "$1" || code=$?
-}
 
 echo "A bad entry, then a computation, then closing the window"
 LC_ALL=C.UTF-8 "$program" &
@@ -110,7 +79,7 @@ wait_for_exit "$pid"
 echo "  session ended, exit code 0"
 
 echo "A start-up that fails"
-"$without_layout" 2>/dev/null &
+"$failing_start" 2>/dev/null &
 pid=$!
 wait_for_windows "$pid" '^Application Error$' 1 >/dev/null
 xdotool key Return

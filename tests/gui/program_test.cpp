@@ -1,5 +1,5 @@
 // The real program, started as a separate process: a failure during start-up
-// (here its layout is missing from the program file) ends it after the
+// (here its main window cannot be built) ends it after the
 // "Application Error" box with exit code 1, and the end of the session ends
 // it with exit code 0.
 
@@ -20,17 +20,17 @@ class ProgramTest : public QObject {
     }
 
 private Q_SLOTS:
-    void aMissingLayoutEndsTheProgramWithExitCode1() {
+    void aFailedStartEndsTheProgramWithExitCode1() {
         QProcess program;
         program.setProcessEnvironment(offscreen());
-        program.start(QStringLiteral(KALVADUR_WITHOUT_LAYOUT), {});
+        program.start(QStringLiteral(KALVADUR_FAILING_START), {});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         const QString box = QString::fromUtf8(program.readAllStandardError());
         const QRegularExpression expected(QStringLiteral(
-            "Application Error: Exception EResNotFound in module kalvadur_without_layout at [0-9A-F]{8,}\\.\\n"
-            "Resource TForm1 not found\\.\\n$"));
+            "Application Error: Exception EResNotFound in module failing_start at [0-9A-F]{8,}\\.\\n"
+            "Resource TBrokenForm not found\\.\\n$"));
         QVERIFY2(expected.match(box).hasMatch(), qPrintable(box));
     }
 

@@ -1,16 +1,15 @@
 // The shell's rules as tables of cases: the final ".", the title, the
 // "Application Error" text, the dialog keys, the pixel-density arithmetic,
-// the shown part of long failure texts, and reading layouts.
+// the shown part of long failure texts, and where failures were raised.
 
 #include <stdexcept>
 
 #include "core/failures/exceptions.h"
 #include "toolkit/application_error.h"
-#include "toolkit/compiled_layout.h"
 #include "toolkit/dialog_keys.h"
 #include "toolkit/failure.h"
 #include "toolkit/failure_box.h"
-#include "toolkit/layout.h"
+#include "toolkit/module_offset.h"
 #include "toolkit/pixel_density.h"
 #include "toolkit/title.h"
 #include "tests/gui/support/gui_test.h"
@@ -126,6 +125,27 @@ private Q_SLOTS:
         QCOMPARE(QByteArray::fromStdString(describe(42).className), QByteArray("int"));
     }
 
+    void ourFailuresKnowWhereTheyWereRaised() {
+        const auto raise = [] { throw EConvertError("'x' is not a valid floating point value"); };
+        const Failure ours = describeFailure([&] {
+            try {
+                raise();
+            } catch (...) {
+                return std::current_exception();
+            }
+            return std::exception_ptr{};
+        }());
+        const ModuleOffset site = moduleOffsetOf(ours.raisedAt);
+        QCOMPARE(QByteArray::fromStdString(site.moduleName), QByteArray("shell_rules_test"));
+        QVERIFY(site.offset != 0);
+        // Others carry no site: the program's own module at offset 0.
+        const Failure library = describeFailure(std::make_exception_ptr(std::length_error("too long")));
+        QCOMPARE(library.raisedAt, nullptr);
+        const ModuleOffset none = moduleOffsetOf(library.raisedAt);
+        QCOMPARE(QByteArray::fromStdString(none.moduleName), QByteArray("shell_rules_test"));
+        QCOMPARE(none.offset, std::uintptr_t{0});
+    }
+
     void theWindowTakesItsDialogKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -224,107 +244,6 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < shownSymbols.size(); ++i) {
             if (shownSymbols[i].isHighSurrogate()) QVERIFY(i + 1 < shownSymbols.size() && shownSymbols[i + 1].isLowSurrogate());
             if (shownSymbols[i].isLowSurrogate()) QVERIFY(i > 0 && shownSymbols[i - 1].isHighSurrogate());
-        }
-    }
-
-    void aLayoutIsReadFromItsDocument() {
-        const Layout layout = parseLayout(R"(<?xml version="1.0" encoding="UTF-8"?>
-<ui version="4.0">
- <class>TTest</class>
- <widget class="QWidget" name="Test">
-  <property name="geometry"><rect><x>1</x><y>2</y><width>3</width><height>4</height></rect></property>
-  <property name="fontColor" stdset="0"><color><red>128</red><green>0</green><blue>0</blue></color></property>
-  <widget class="QLineEdit" name="entry">
-   <property name="text"><string>58</string></property>
-   <property name="font"><font><family>MS Sans Serif</family><pointsize>12</pointsize><bold>true</bold></font></property>
-  </widget>
- </widget>
- <tabstops><tabstop>entry</tabstop></tabstops>
- <connections><connection><sender>entry</sender><signal>returnPressed()</signal><receiver>Test</receiver><slot>EntryDone()</slot>
-  <hints><hint type="sourcelabel"><x>1</x><y>1</y></hint></hints></connection></connections>
-</ui>)");
-        QCOMPARE(layout.className, QStringLiteral("TTest"));
-        QCOMPARE(layout.window.name, QStringLiteral("Test"));
-        QCOMPARE(layout.window.find(u"geometry")->toRect(), QRect(1, 2, 3, 4));
-        QCOMPARE(layout.window.properties[1].own, true);
-        QCOMPARE(layout.window.find(u"fontColor")->value<QColor>(), QColor(128, 0, 0));
-        QCOMPARE(layout.window.children.size(), std::size_t{1});
-        const LayoutControl& entry = layout.window.children.front();
-        QCOMPARE(entry.className, QStringLiteral("QLineEdit"));
-        QCOMPARE(entry.find(u"text")->toString(), QStringLiteral("58"));
-        QVERIFY(entry.find(u"font")->value<QFont>().bold());
-        QCOMPARE(layout.tabStops, QStringList{QStringLiteral("entry")});
-        QCOMPARE(layout.connections.size(), std::size_t{1});
-        QCOMPARE(layout.connections.front().slot, QStringLiteral("EntryDone()"));
-    }
-
-    void aBrokenLayoutIsAReadError_data() {
-        QTest::addColumn<QByteArray>("document");
-        QTest::newRow("not XML") << QByteArray("<ui><widget");
-        QTest::newRow("not a layout") << QByteArray("<html/>");
-        QTest::newRow("no window") << QByteArray("<ui version=\"4.0\"><class>T</class></ui>");
-        QTest::newRow("a word for a number") << QByteArray("<ui><widget class=\"QWidget\" name=\"W\"><property name=\"x\"><number>five</number></property></widget></ui>");
-        QTest::newRow("an unknown kind of value") << QByteArray("<ui><widget class=\"QWidget\" name=\"W\"><property name=\"x\"><pixmap>a.png</pixmap></property></widget></ui>");
-    }
-
-    void aBrokenLayoutIsAReadError() {
-        QFETCH(QByteArray, document);
-        QVERIFY_THROWS_EXCEPTION(EReadError, parseLayout(document));
-    }
-
-    void aCompiledLayoutReadsBackAsItWasWritten() {
-        const QByteArray document = R"(<ui version="4.0"><class>TTest</class>
- <widget class="QWidget" name="Test">
-  <property name="geometry"><rect><x>1</x><y>2</y><width>3</width><height>4</height></rect></property>
-  <property name="color" stdset="0"><string>clBtnFace</string></property>
-  <widget class="QLabel" name="caption">
-   <property name="font"><font><family>MS Sans Serif</family><pointsize>14</pointsize><bold>true</bold></font></property>
-   <property name="fontColor" stdset="0"><color><red>128</red><green>0</green><blue>0</blue></color></property>
-  </widget>
-  <widget class="QPushButton" name="ok"><property name="default"><bool>true</bool></property></widget>
- </widget>
- <tabstops><tabstop>ok</tabstop></tabstops>
- <connections><connection><sender>ok</sender><signal>clicked()</signal><receiver>Test</receiver><slot>OkClick()</slot></connection></connections>
-</ui>)";
-        const Layout layout = readCompiledLayout(writeCompiledLayout(parseLayout(document)));
-        QCOMPARE(layout.className, QStringLiteral("TTest"));
-        QCOMPARE(layout.window.find(u"geometry")->toRect(), QRect(1, 2, 3, 4));
-        QCOMPARE(layout.window.find(u"color")->toString(), QStringLiteral("clBtnFace"));
-        QVERIFY(layout.window.properties[1].own);
-        QCOMPARE(layout.window.children.size(), std::size_t{2});
-        const LayoutControl& caption = layout.window.children[0];
-        QCOMPARE(caption.name, QStringLiteral("caption"));
-        const QFont font = caption.find(u"font")->value<QFont>();
-        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(font.pointSize(), 14);
-        QVERIFY(font.bold());
-        QCOMPARE(caption.find(u"fontColor")->value<QColor>(), QColor(128, 0, 0));
-        QCOMPARE(layout.window.children[1].find(u"default")->toBool(), true);
-        QCOMPARE(layout.tabStops, QStringList{QStringLiteral("ok")});
-        QCOMPARE(layout.connections.front().slot, QStringLiteral("OkClick()"));
-    }
-
-    void damagedCompiledLayoutsAreReadErrors() {
-        const QByteArray good = writeCompiledLayout(parseLayout("<ui><class>T</class><widget class=\"QWidget\" name=\"W\"/></ui>"));
-        QCOMPARE(readCompiledLayout(good).window.name, QStringLiteral("W"));
-        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(QByteArray()));
-        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout("<ui version=\"4.0\"/>"));
-        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(good.left(good.size() - 3)));
-        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(good + "x"));
-        QByteArray hugeCount = good;
-        hugeCount[hugeCount.size() - 4] = char(0x7f);  // the number of connections
-        QVERIFY_THROWS_EXCEPTION(EReadError, readCompiledLayout(hugeCount));
-    }
-
-    void layoutsAreFoundByClassNameInTheResources() {
-        const Layout form1 = readCompiledLayout(layoutResource(QStringLiteral("TForm1")));
-        QCOMPARE(form1.className, QStringLiteral("TForm1"));
-        QCOMPARE(form1.window.name, QStringLiteral("Form1"));
-        try {
-            layoutResource(QStringLiteral("TForm2"));
-            QFAIL("no layout TForm2 was expected");
-        } catch (const EResNotFound& failure) {
-            QCOMPARE(QByteArray::fromStdString(failure.message()), QByteArray("Resource TForm2 not found"));
         }
     }
 };

@@ -18,7 +18,7 @@ close_window=${4:-}
 app_id=hu.kalvadur.Kalvadur
 
 cpack=${KALVADUR_CPACK:-cpack}
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 require_tools "$cpack" dpkg-deb dpkg-shlibdeps file xvfb-run xdotool
 
 work=$(mktemp -d)

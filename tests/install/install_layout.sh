@@ -13,7 +13,7 @@ build=$1
 version=$2
 app_id=hu.kalvadur.Kalvadur
 
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 require_tools desktop-file-validate appstreamcli
 
 prefix=$(mktemp -d)

@@ -15,6 +15,7 @@ fi
 
 program=$1
 close_window=${2:-}
+source "$(dirname "$0")/../support/desktop.sh"
 
 # A failure box goes to standard error instead of waiting for a person.
 unset KALVADUR_SHOW
@@ -23,27 +24,10 @@ runtime_dir=$(mktemp -d)
 trap 'rm -rf "$runtime_dir"' EXIT
 export XDG_RUNTIME_DIR=$runtime_dir
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 "$program" &
 pid=$!
 
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Kalvadur$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-if [ -z "$window" ]; then
-  kill -KILL "$pid" 2>/dev/null || true
-  code=0
-  wait "$pid" || code=$?
-  fail "$program showed no window titled 'Kalvadur' (exit code $code)"
-fi
+window=$(wait_for_windows "$pid" '^Kalvadur$' 1)
 echo "  $program shows its window 'Kalvadur'"
 
 # A close request can be lost on its way (the helper may leave the X server

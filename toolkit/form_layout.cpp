@@ -1,0 +1,153 @@
+// What a TForm adds to the controls uic made: the layout's own properties
+// (stdset="0" in the .ui, dynamic properties at run time) that Qt does not
+// carry, the move onto the scrolling client area, and the tab order.
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVariant>
+
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
+#include "toolkit/layout_colors.h"
+
+namespace kalvadur::toolkit {
+
+namespace {
+
+// The layout's own properties, as uic sets them on each object.
+constexpr const char* fontHeightProperty = "fontHeight";  // pixels; negative: without internal leading
+constexpr const char* fontColorProperty = "fontColor";    // a colour, or a system colour's name
+constexpr const char* colorProperty = "color";            // background, likewise
+constexpr const char* pixelsPerInchProperty = "pixelsPerInch";
+constexpr const char* textHeightProperty = "textHeight";  // of "0" in the window font, at pixelsPerInch
+constexpr const char* positionProperty = "position";      // the window's, which uic leaves out
+
+constexpr int defaultLayoutPpi = 96;
+constexpr int defaultLayoutTextHeight = 13;
+
+int intProperty(const QObject& object, const char* name, int fallback) {
+    const QVariant value = object.property(name);
+    return value.isValid() ? value.toInt() : fallback;
+}
+
+// The layout's font of a window or control: an installed family in place of
+// a missing one, and its height in pixels as the layout gives it, scaled.
+template <class Scale>
+QFont layoutFont(const QWidget& control, Scale scaled) {
+    QFont font = control.font();
+    font.setFamily(installedFamily(font.family()));
+    const QVariant height = control.property(fontHeightProperty);
+    if (height.isValid()) font.setPixelSize(std::max(1, std::abs(scaled(height.toInt()))));
+    return font;
+}
+
+void setForeground(QPalette& palette, const QColor& color) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, color);
+}
+
+// An edit shows no selection while it is not focused: Qt drops it when the
+// focus moves on, and paints none while the window is inactive.
+void hideInactiveSelection(QPalette& palette) {
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+}
+
+}  // namespace
+
+void TForm::finishLayout(int screenPpi) {
+    applyWindowProperties(screenPpi);
+    takeControls();
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        applyControlProperties(*control);
+        control->installEventFilter(this);
+    }
+    fitClientToControls();
+}
+
+void TForm::applyWindowProperties(int screenPpi) {
+    const QPalette system = QApplication::palette();
+    const int layoutPpi = intProperty(*this, pixelsPerInchProperty, defaultLayoutPpi);
+    const QFont windowFont = layoutFont(*this, [&](int height) { return fontHeightForScreen(height, screenPpi, layoutPpi); });
+    setFont(windowFont);
+    const int measured = QFontMetrics(windowFont).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+    scale_ = scaleForTextHeight(measured, intProperty(*this, textHeightProperty, defaultLayoutTextHeight));
+
+    const QVariant color = property(colorProperty);
+    windowColor_ = color.isValid() ? layoutColor(color, system) : system.color(QPalette::Window);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, windowColor_);
+    const QVariant fontColor = property(fontColorProperty);
+    if (fontColor.isValid()) setForeground(palette, layoutColor(fontColor, system));
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+    scrollArea_->viewport()->setPalette(palette);
+
+    // The window's own position and size are not scaled; the size (which
+    // setupUi has set) includes the frame.
+    const QVariant position = property(positionProperty);
+    if (position.isValid()) move(position.toPoint());
+    outerSize_ = size();
+}
+
+// uic makes the controls children of the window itself; they move onto the
+// client area with their geometry, and the tab order uic set up is kept.
+void TForm::takeControls() {
+    QList<QWidget*> controls;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != scrollArea_) controls.append(child);
+    }
+    tabOrder_.clear();
+    for (QWidget* at = nextInFocusChain(); at != this; at = at->nextInFocusChain()) {
+        if (controls.contains(at) && (at->focusPolicy() & Qt::TabFocus)) tabOrder_.append(at);
+    }
+    for (QWidget* control : controls) {
+        const QRect geometry = control->geometry();
+        control->setParent(client_);
+        control->setGeometry(geometry);
+        if (!control->isHidden()) control->show();
+    }
+    for (qsizetype i = 1; i < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+void TForm::applyControlProperties(QWidget& control) {
+    const QPalette system = QApplication::palette();
+    control.setFont(layoutFont(control, [this](int height) { return scale_.apply(height); }));
+    control.setGeometry(scale_.apply(control.geometry()));
+
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, windowColor_);
+    const QVariant fontColor = control.property(fontColorProperty);
+    if (fontColor.isValid()) setForeground(palette, layoutColor(fontColor, system));
+    const QVariant color = control.property(colorProperty);
+    if (color.isValid()) palette.setColor(QPalette::Window, layoutColor(color, system));
+
+    if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
+        edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
+        hideInactiveSelection(palette);
+    }
+    control.setPalette(palette);
+
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);  // labels paint their own colour
+        label->resize(label->sizeHint());    // and size themselves to their text
+    }
+}
+
+void TForm::fitClientToControls() {
+    QRect extent;
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isHidden()) extent |= control->geometry();
+    }
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+}  // namespace kalvadur::toolkit
