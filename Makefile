@@ -1,6 +1,6 @@
 # make run  : install what is missing, build and start the program
 # make test : install what is missing, build and run every test
-# make web     : build the browser edition into build-web/ (index.html and what it loads)
+# make web     : build the browser edition, a self-contained build-web/index.html
 # make web-run : serve build-web/ on 127.0.0.1 and print its address
 BUILD ?= build
 CMAKE_FLAGS ?=

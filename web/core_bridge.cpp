@@ -45,9 +45,9 @@ int kalvadur_calculate(const char* bore, std::size_t boreLength, const char* str
     using namespace kalvadur;
     const char32_t separator = separatorFromDecimalSymbol(std::string_view(decimalSymbol, decimalSymbolLength));
     try {
-        shownText = calculateDisplacement(std::string_view(bore, boreLength), std::string_view(stroke, strokeLength),
-                                          std::string_view(cylinders, cylindersLength), separator, pageEnvironment,
-                                          pageState);
+        shownText =
+            calculateDisplacement(std::string_view(bore, boreLength), std::string_view(stroke, strokeLength),
+                                  std::string_view(cylinders, cylindersLength), separator, pageEnvironment, pageState);
         return kalvadurResult;
     } catch (const EMathError& failure) {
         // The next computation starts from a clean environment.

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     kalvadur::FloatEnvironment environment;
     kalvadur::DisplacementState state;
     std::string shown;
-    for (long i = 0; i < count / 10; ++i) shown = kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, state);
+    for (long i = 0; i < count / 10; ++i)
+        shown = kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, state);
     const auto start = std::chrono::steady_clock::now();
     for (long i = 0; i < count; ++i) shown = kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, state);
     const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
