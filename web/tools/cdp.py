@@ -49,7 +49,7 @@ class Chromium:
         command = [
             CHROMIUM, "--headless", "--disable-gpu", "--no-first-run", "--no-default-browser-check",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--disable-extensions", "--mute-audio", f"--user-data-dir={self.profile}",
+            "--disable-extensions", "--disable-dev-shm-usage", "--mute-audio", f"--user-data-dir={self.profile}",
             "--remote-debugging-port=0", f"--window-size={width},{height}", "about:blank",
         ]
         if os.geteuid() == 0:
