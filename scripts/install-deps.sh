@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# and only those that are missing.
+# and only those that are missing. With --cross, also what
+# scripts/cross-check.sh needs: the cross compilers, qemu-user, wine and the
+# GoogleTest sources to build for each target.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,13 @@ packages=(
   xvfb xauth xdotool xclip x11-utils libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev file desktop-file-utils appstream
 )
+if [ "${1:-}" = "--cross" ]; then
+  packages+=(
+    googletest
+    g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
+    qemu-user wine wine64
+  )
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This setup script needs a Debian or Ubuntu system (dpkg and apt-get)." >&2
