@@ -4,6 +4,10 @@
 # make web-run : serve build-web/ on 127.0.0.1 and print its address
 BUILD ?= build
 CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+# In CI a warning in our own code fails the build.
+CMAKE_FLAGS += -DKALVADUR_WERROR=ON
+endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8000
 
@@ -30,9 +34,11 @@ ifeq ($(CI),true)
 endif
 
 # In CI: the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short run of each fuzzer.
+# and a short run of each fuzzer; then the core built, tested and compared
+# byte for byte on other processors, compilers and systems.
 ci-extras:
 	scripts/ci-extras.sh
+	scripts/cross-check.sh
 
 web:
 	@scripts/web-build.sh build-wasm build-web

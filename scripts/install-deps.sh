@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# and only those that are missing.
+# and only those that are missing. With --cross, also what
+# scripts/cross-check.sh needs: the cross compilers, qemu-user, wine and the
+# GoogleTest sources to build for each target. With --web, what the browser
+# edition needs: emscripten, and chromium and python3-websocket for its tests.
 set -euo pipefail
 
 packages=(
@@ -11,12 +14,16 @@ packages=(
   xvfb xauth xdotool xclip x11-utils libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev file desktop-file-utils appstream
 )
-# The browser edition and its tests: `scripts/install-deps.sh web`.
-web_packages=(emscripten chromium python3-websocket)
-for group in "$@"; do
-  case "$group" in
-    web) packages+=("${web_packages[@]}") ;;
-    *) echo "unknown package group: $group" >&2; exit 2 ;;
+for option in "$@"; do
+  case "$option" in
+    --cross)
+      packages+=(
+        googletest
+        g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
+        qemu-user wine wine64
+      ) ;;
+    --web) packages+=(emscripten chromium python3-websocket) ;;
+    *) echo "unknown option: $option (known: --cross, --web)" >&2; exit 2 ;;
   esac
 done
 

@@ -11,10 +11,12 @@ build=${1:-build-wasm}
 page=${2:-build-web}
 case "$page" in /*) ;; *) page="$PWD/$page" ;; esac
 
-scripts/install-deps.sh web
+scripts/install-deps.sh --web
 # Debian's emscripten finds its acorn module there, whichever node is first on PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON  # as in the native build: in CI a warning fails the build
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALVADUR_WERROR="$werror" \
   -DKALVADUR_GUI=OFF -DKALVADUR_TESTS=OFF -DKALVADUR_BENCHMARKS=OFF -DKALVADUR_WEB_OUTPUT="$page" >/dev/null
 cmake --build "$build" -j 2
 echo "the page: $page/index.html"

@@ -24,7 +24,7 @@ constexpr long long sweepCases = KALVADUR_SWEEP_CASES;
 class ExtendedVersusX87 : public ::testing::TestWithParam<Operation> {
 protected:
     void SetUp() override {
-        if (!testing::hasX87()) GTEST_SKIP() << "the host has no x87 80-bit long double";
+        if (!testing::hasX87()) GTEST_SKIP() << "no x87 unit here, or only an emulator's";
     }
 };
 
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, ExtendedVersusX87, ::testing::ValuesIn(test
 class IntegerConversionVersusX87 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testing::hasX87()) GTEST_SKIP() << "the host has no x87 80-bit long double";
+        if (!testing::hasX87()) GTEST_SKIP() << "no x87 unit here, or only an emulator's";
     }
 };
 

@@ -112,7 +112,7 @@ std::string hundredthsText(std::int64_t n) {
     const int count = static_cast<int>(kept.size());
     if (exponent > 15) {
         text += kept[0];
-        if (count > 1) text += "." + kept.substr(1);
+        if (count > 1) text.append(".").append(kept, 1);
         return text + "E" + std::to_string(exponent - 1);
     }
     if (exponent <= 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent), '0') + kept;

@@ -18,6 +18,7 @@
 #include <compare>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <string_view>
@@ -43,9 +44,13 @@ using kalvadur::FloatExceptions;
 using kalvadur::testing::hex;
 namespace fp = kalvadur::fp;
 
-void line(const std::string& text) {
+// One line of output from its pieces. (Built by appending: GCC 12 at -O3
+// warns falsely, -Wrestrict, about "literal" + string.)
+void line(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) text.append(piece);
+    text.push_back('\n');
     std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
 }
 
 std::string flags(FloatExceptions raised) {
@@ -61,7 +66,11 @@ std::string orderName(std::partial_ordering order) {
     return "unordered";
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
 
 // --- computation -----------------------------------------------------------
 
@@ -94,7 +103,11 @@ public:
             text += std::to_string(magnitude);
         }
         if (below(10) == 0) text += ' ';
-        if (below(40) == 0) text.insert(below(text.size() + 1), 1, below(2) == 0 ? 'x' : ' ');
+        if (below(40) == 0) {
+            const auto at = static_cast<std::size_t>(below(text.size() + 1));
+            const char stray = below(2) == 0 ? 'x' : ' ';
+            text.insert(at, 1, stray);
+        }
         return text;
     }
 
@@ -113,15 +126,17 @@ void computation(std::string_view bore, std::string_view stroke, std::string_vie
                  kalvadur::FloatEnvironment& environment, kalvadur::DisplacementState& state) {
     std::string outcome;
     try {
-        outcome = "shows " + inQuotes(kalvadur::calculateDisplacement(bore, stroke, cylinders, static_cast<char32_t>(separator), environment, state));
+        outcome = "shows ";
+        outcome.append(inQuotes(kalvadur::calculateDisplacement(bore, stroke, cylinders, static_cast<char32_t>(separator), environment, state)));
     } catch (const kalvadur::Exception& failure) {
-        outcome = std::string(failure.className()) + " " + inQuotes(failure.message());
+        outcome = failure.className();
+        outcome.append(" ").append(inQuotes(failure.message()));
         // As the window does after a floating-point failure.
         if (dynamic_cast<const kalvadur::EMathError*>(&failure) != nullptr) environment.reset();
     }
-    line("computation " + std::string(1, separator) + " " + inQuotes(bore) + " " + inQuotes(stroke) + " " + inQuotes(cylinders) + " " + outcome + " | " +
-         hex(state.Bore) + " " + hex(state.Stroke) + " " + hex(state.CylinderCount) + " " + hex(state.Displacement) + " " +
-         hex(state.ShownDisplacement));
+    line({"computation ", std::string_view(&separator, 1), " ", inQuotes(bore), " ", inQuotes(stroke), " ", inQuotes(cylinders), " ", outcome,
+          " | ", hex(state.Bore), " ", hex(state.Stroke), " ", hex(state.CylinderCount), " ", hex(state.Displacement), " ",
+          hex(state.ShownDisplacement)});
 }
 
 void computations() {
@@ -153,22 +168,22 @@ void computations() {
 
 // --- operations --------------------------------------------------------------
 
-void operations(const std::string& section, Extended a, Extended b) {
+void operations(std::string_view section, Extended a, Extended b) {
     for (const auto operation : kalvadur::testing::allOperations) {
         FloatExceptions raised;
         const Extended result = kalvadur::testing::apply(operation, a, b, raised);
-        line(section + " " + std::string(kalvadur::testing::operationName(operation)) + " " + hex(a) + " " + hex(b) + " -> " + hex(result) + " " +
-             flags(raised) + " " + kalvadur::extendedToText(result, U'.'));
+        line({section, " ", kalvadur::testing::operationName(operation), " ", hex(a), " ", hex(b), " -> ", hex(result), " ", flags(raised), " ",
+              kalvadur::extendedToText(result, U'.')});
     }
     FloatExceptions raised;
     const auto order = fp::compare(a, b, raised);
-    line(section + " compare " + hex(a) + " " + hex(b) + " -> " + orderName(order) + " " + flags(raised));
+    line({section, " compare ", hex(a), " ", hex(b), " -> ", orderName(order), " ", flags(raised)});
 }
 
-void toInteger(const std::string& section, Extended a) {
+void toInteger(std::string_view section, Extended a) {
     FloatExceptions raised;
     const std::int64_t value = fp::toInt64(a, raised);
-    line(section + " toInt64 " + hex(a) + " -> " + std::to_string(value) + " " + flags(raised));
+    line({section, " toInt64 ", hex(a), " -> ", std::to_string(value), " ", flags(raised)});
 }
 
 void seededOperations() {
@@ -189,7 +204,7 @@ void integers() {
         const std::uint64_t bits = generator.bits();
         const std::uint64_t shift = generator.bits() % 64;
         const auto value = static_cast<std::int64_t>(bits >> shift);
-        line("integer fromInt64 " + std::to_string(value) + " -> " + hex(fp::fromInt64(value)));
+        line({"integer fromInt64 ", std::to_string(value), " -> ", hex(fp::fromInt64(value))});
     }
 }
 
@@ -209,7 +224,7 @@ void encodings() {
         Extended::defaultNaN(),           fromHex("7FFF:8000000000000001"), fromHex("7FFF:C000000000000001"),
     };
     for (const Extended a : unusual) {
-        line("encoding text " + hex(a) + " -> " + kalvadur::extendedToText(a, U'.') + " " + kalvadur::extendedToText(a, U','));
+        line({"encoding text ", hex(a), " -> ", kalvadur::extendedToText(a, U'.'), " ", kalvadur::extendedToText(a, U',')});
         toInteger("encoding", a);
         for (const Extended b : unusual) operations("encoding", a, b);
         for (const Extended b : ordinary) {

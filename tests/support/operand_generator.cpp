@@ -85,7 +85,7 @@ std::pair<Extended, Extended> OperandGenerator::pair() {
         default: exponentB = a.exponent() - 0x3FFF + 3 - static_cast<std::int32_t>(below(8)); break;    // quotients near 1
     }
     Extended b = withExponent(exponentB, negative);
-    if (below(4) == 0) b.significand = a.significand ^ (std::uint64_t{1} << below(64)) | Extended::integerBit;  // close significands
+    if (below(4) == 0) b.significand = (a.significand ^ (std::uint64_t{1} << below(64))) | Extended::integerBit;  // close significands
     if (b.exponent() == 0) b.significand &= ~Extended::integerBit;
     return {a, b};
 }

@@ -20,7 +20,17 @@ FloatExceptions readStatus() {
 
 }  // namespace
 
-bool hasX87() { return longDoubleIsX87; }
+// A 387 or later raises the denormal-operand flag on 1 × the smallest
+// denormal; an emulator's x87 (qemu-user's) does not, and against it the
+// comparison would test the emulator.
+bool hasX87() {
+    static const bool faithful = [] {
+        if (!longDoubleIsX87) return false;
+        const auto product = x87Apply(Operation::multiply, fp::fromInt64(1), Extended::fromParts(false, 0, 1));
+        return product.raised == FloatExceptions(FloatException::denormalOperand);
+    }();
+    return faithful;
+}
 
 X87Result x87Apply(Operation operation, Extended a, Extended b) {
     volatile long double x = toLongDouble(a), y = toLongDouble(b);

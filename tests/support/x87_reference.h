@@ -27,8 +27,8 @@ struct X87Ordering {
     FloatExceptions raised;
 };
 
-// True when the host's long double is the x87 80-bit format and the tests
-// can reach the unit.
+// True when the host's long double is the x87 80-bit format and the unit
+// behind it is a real one, not an emulator's.
 bool hasX87();
 
 X87Result x87Apply(Operation operation, Extended a, Extended b);
