@@ -13,14 +13,13 @@
 """
 
 import argparse
-import functools
 import gzip
-import http.server
 import pathlib
+import socket
 import statistics
 import subprocess
 import tempfile
-import threading
+import time
 import urllib.parse
 
 import cdp
@@ -84,13 +83,20 @@ IN_PAGE = """(async () => {
 
 
 def served(page):
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=str(page)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    """A local HTTP server for the page, in a process of its own."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    server = subprocess.Popen(["/usr/bin/python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
+                               "--directory", str(page)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        try:
+            with socket.create_connection(("127.0.0.1", port), timeout=1):
+                return server, port
+        except OSError:
+            time.sleep(0.05)
+    server.kill()
+    raise SystemExit("the HTTP server did not start")
 
 
 def loop_figure(command, runs=5):
@@ -107,8 +113,8 @@ def main():
     page = options.page.resolve()
     file_url = (page / "index.html").as_uri()
 
-    server = served(page)
-    http_url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    server, port = served(page)
+    http_url = f"http://127.0.0.1:{port}/index.html"
     try:
         with cdp.Chromium() as browser:
             browser.send("Emulation.setLocaleOverride", locale="en-US")
@@ -121,7 +127,8 @@ def main():
             from_file = ready_times(browser, file_url, options.loads)
             core_call, click = browser.evaluate(IN_PAGE, await_promise=True)
     finally:
-        server.shutdown()
+        server.terminate()
+        server.wait()
 
     print("Page weight (every file the page loads):")
     total_raw = total_gzip = 0
