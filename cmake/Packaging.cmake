@@ -11,39 +11,15 @@ set(KALVADUR_PACKAGE_MAINTAINER "A Kalvadur fejlesztői <fejlesztok@kalvadur.hu>
 set(kalvadur_packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(kalvadur_packaging_binary ${PROJECT_BINARY_DIR}/packaging)
 
-# --- The icon, from the pixel pictures the program compiles in --------------
+# --- The icon, as drawn by resources/icons/draw_mainicon.py ------------------
 
-add_executable(kalvadur_export_icons ${kalvadur_packaging_source}/icons/export_icons.cpp)
-target_link_libraries(kalvadur_export_icons PRIVATE Qt6::Gui kalvadur_warnings)
-
-set(kalvadur_icon_theme_dir ${kalvadur_packaging_binary}/hicolor)
-set(kalvadur_ico_file ${kalvadur_packaging_binary}/Kalvadur.ico)
-# Every size the pixel icon is drawn in (mainicon-<size>.xpm) becomes a theme size.
-file(GLOB kalvadur_icon_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/mainicon-*.xpm)
-if(NOT kalvadur_icon_pictures)
-  message(FATAL_ERROR "No pixel icon found: resources/icons/mainicon-<size>.xpm")
+set(kalvadur_icon_source ${PROJECT_SOURCE_DIR}/resources/icons)
+set(kalvadur_ico_file ${kalvadur_icon_source}/kalvadur.ico)
+# Every size the icon is drawn in (mainicon-<size>.png) becomes a theme size.
+file(GLOB kalvadur_icon_pngs CONFIGURE_DEPENDS ${kalvadur_icon_source}/mainicon-*.png)
+if(NOT kalvadur_icon_pngs)
+  message(FATAL_ERROR "No pixel icon found: resources/icons/mainicon-<size>.png")
 endif()
-list(SORT kalvadur_icon_pictures COMPARE NATURAL)
-set(kalvadur_icon_pngs)
-foreach(picture IN LISTS kalvadur_icon_pictures)
-  string(REGEX REPLACE ".*mainicon-([0-9]+)\\.xpm$" "\\1" size ${picture})
-  list(APPEND kalvadur_icon_pngs ${kalvadur_icon_theme_dir}/${size}x${size}/apps/${KALVADUR_APP_ID}.png)
-endforeach()
-
-# On Windows the Qt DLLs are rarely on PATH at build time.
-set(kalvadur_with_qt_on_path)
-if(WIN32)
-  set(kalvadur_with_qt_on_path ${CMAKE_COMMAND} -E env --modify PATH=path_list_prepend:$<TARGET_FILE_DIR:Qt6::Core>)
-endif()
-
-add_custom_command(
-  OUTPUT ${kalvadur_ico_file} ${kalvadur_icon_pngs}
-  COMMAND ${kalvadur_with_qt_on_path} $<TARGET_FILE:kalvadur_export_icons>
-          ${kalvadur_ico_file} ${kalvadur_icon_theme_dir} ${KALVADUR_APP_ID} ${kalvadur_icon_pictures}
-  DEPENDS kalvadur_export_icons ${kalvadur_icon_pictures}
-  COMMENT "Writing the icon as PNG files and as an .ico file"
-  VERBATIM)
-add_custom_target(kalvadur_icons ALL DEPENDS ${kalvadur_ico_file} ${kalvadur_icon_pngs})
 
 # Takes the README's screenshot (scripts/screenshot.sh); built only on request.
 add_executable(kalvadur_grab_window EXCLUDE_FROM_ALL ${kalvadur_packaging_source}/tools/grab_window.cpp)
@@ -58,7 +34,6 @@ if(WIN32)
   set_source_files_properties(${kalvadur_packaging_binary}/kalvadur.rc TARGET_DIRECTORY kalvadur
     PROPERTIES OBJECT_DEPENDS ${kalvadur_ico_file})
   set_target_properties(kalvadur PROPERTIES WIN32_EXECUTABLE ON)
-  add_dependencies(kalvadur kalvadur_icons)
 endif()
 
 # --- Install layout ---------------------------------------------------------
@@ -77,9 +52,9 @@ if(UNIX AND NOT APPLE)
   install(FILES ${kalvadur_packaging_source}/${KALVADUR_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(png IN LISTS kalvadur_icon_pngs)
-    file(RELATIVE_PATH theme_path ${kalvadur_icon_theme_dir} ${png})
-    get_filename_component(theme_dir ${theme_path} DIRECTORY)
-    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${theme_dir})
+    string(REGEX REPLACE ".*mainicon-([0-9]+)\\.png$" "\\1" size ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${KALVADUR_APP_ID}.png)
   endforeach()
   install(FILES ${kalvadur_packaging_source}/icons/${KALVADUR_APP_ID}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -12,7 +12,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   clang libclang-rt-dev
   xvfb xauth xdotool xclip x11-utils libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+  dbus-daemon at-spi2-core python3-pyatspi x11-apps qt6ct
   dpkg-dev file desktop-file-utils appstream
+  python3
 )
 for option in "$@"; do
   case "$option" in

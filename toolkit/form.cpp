@@ -13,11 +13,13 @@
 
 #include "toolkit/application.h"
 #include "toolkit/dialog_keys.h"
+#include "toolkit/form_accessibility.h"
 #include "toolkit/guarded.h"
 
 namespace kalvadur::toolkit {
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
+    describeFormsAsFrames();  // before anything makes Qt describe this window
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);

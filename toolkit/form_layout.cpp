@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/layout_colors.h"
+#include "toolkit/readable_colors.h"
 
 namespace kalvadur::toolkit {
 
@@ -52,6 +54,28 @@ void setForeground(QPalette& palette, const QColor& color) {
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, color);
 }
 
+struct TextRoles {
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+};
+
+// What a control's text is drawn with, and on.
+TextRoles textRolesOf(const QWidget& control) {
+    if (qobject_cast<const QLineEdit*>(&control) != nullptr) return {QPalette::Text, QPalette::Base};
+    if (qobject_cast<const QAbstractButton*>(&control) != nullptr) return {QPalette::ButtonText, QPalette::Button};
+    return {QPalette::WindowText, QPalette::Window};
+}
+
+// The layout's text colour for a control whose colours are otherwise those of
+// `palette`. System colours follow the desktop as they are; a fixed colour is
+// kept exactly on a light desktop and made readable on a dark one.
+QColor layoutTextColor(const QWidget& control, const QVariant& fontColor, const QPalette& system, const QPalette& palette) {
+    const QColor color = layoutColor(fontColor, system);
+    if (!isFixedColor(fontColor) || !isDarkPalette(system)) return color;
+    const TextRoles roles = textRolesOf(control);
+    return readableTextColor(color, palette.color(QPalette::Active, roles.background), system.color(QPalette::Active, roles.text));
+}
+
 // An edit shows no selection while it is not focused: Qt drops it when the
 // focus moves on, and paints none while the window is inactive.
 void hideInactiveSelection(QPalette& palette) {
@@ -84,7 +108,7 @@ void TForm::applyWindowProperties(int screenPpi) {
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, windowColor_);
     const QVariant fontColor = property(fontColorProperty);
-    if (fontColor.isValid()) setForeground(palette, layoutColor(fontColor, system));
+    if (fontColor.isValid()) setForeground(palette, layoutTextColor(*client_, fontColor, system, palette));
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
     scrollArea_->viewport()->setPalette(palette);
@@ -123,10 +147,10 @@ void TForm::applyControlProperties(QWidget& control) {
 
     QPalette palette = control.palette();
     palette.setColor(QPalette::Window, windowColor_);
-    const QVariant fontColor = control.property(fontColorProperty);
-    if (fontColor.isValid()) setForeground(palette, layoutColor(fontColor, system));
     const QVariant color = control.property(colorProperty);
     if (color.isValid()) palette.setColor(QPalette::Window, layoutColor(color, system));
+    const QVariant fontColor = control.property(fontColorProperty);
+    if (fontColor.isValid()) setForeground(palette, layoutTextColor(control, fontColor, system, palette));
 
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own

@@ -17,8 +17,10 @@ constexpr std::array systemColors{
 
 }  // namespace
 
+bool isFixedColor(const QVariant& value) { return value.metaType().id() == QMetaType::QColor; }
+
 QColor layoutColor(const QVariant& value, const QPalette& system) {
-    if (value.metaType().id() == QMetaType::QColor) return value.value<QColor>();
+    if (isFixedColor(value)) return value.value<QColor>();
     const QString name = value.toString();
     for (const auto& [systemName, role] : systemColors) {
         if (name == QStringView(systemName)) return system.color(QPalette::Active, role);

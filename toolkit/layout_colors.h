@@ -12,4 +12,7 @@ namespace kalvadur::toolkit {
 // Throws EReadError for a value that names no colour.
 QColor layoutColor(const QVariant& value, const QPalette& system);
 
+// A colour given as such, not by a system colour's name.
+bool isFixedColor(const QVariant& value);
+
 }  // namespace kalvadur::toolkit

@@ -1,27 +1,45 @@
 #!/usr/bin/env python3
-"""Draws the program's icon MAINICON at every size it ships in, as XPM files.
+"""Draws the program's icon MAINICON at every size it ships in, as PNG files and
+as a Windows icon file.
 
 The picture: a cylinder cut open, its piston with two rings, the rod and the
 crank, on a maroon tile. Every size is drawn from the same shapes in a unit
 square, four by four samples a pixel, each pixel taking the colour that most of
 its samples fall on; only colours of the 16-colour palette are used, so the
-32 x 32 image is a 16-colour icon. The XPM files (one character a pixel) are
-C source: the program compiles in the sizes up to 64 for its windows, and the
-desktop's icon theme gets every size. Run it from anywhere; it rewrites the
-XPM files beside itself.
+32 x 32 image is a 16-colour icon.
+
+Writes mainicon-<size>.png for every size (the program compiles in the sizes
+up to 64 for its windows, the desktop's icon theme gets all of them) and
+kalvadur.ico, the Windows program file's MAINICON: the sizes up to 64 as
+16-colour bitmaps, which every version of Windows reads, and 256 as PNG, as
+Windows expects that size. Only the drawing goes into the files, no dates or
+names, so a rerun gives the same bytes.
+
+    draw_mainicon.py [FOLDER]    (default: the folder of this script)
+
+Uses Python's standard library only.
 """
 import os
+import struct
+import sys
+import zlib
 
 SIZES = (16, 32, 48, 64, 128, 256)
+ICO_BITMAP_SIZES = (16, 32, 48, 64)
+ICO_PNG_SIZES = (256,)
 SAMPLES = 4
 
-# The 16-colour palette, of which the picture uses a part.
+# The 16-colour palette, in the order of its indices, of which the picture
+# uses a part.
 PALETTE = {
-    "black": "#000000", "maroon": "#800000", "green": "#008000", "olive": "#808000",
-    "navy": "#000080", "purple": "#800080", "teal": "#008080", "silver": "#C0C0C0",
-    "grey": "#808080", "red": "#FF0000", "lime": "#00FF00", "yellow": "#FFFF00",
-    "blue": "#0000FF", "fuchsia": "#FF00FF", "aqua": "#00FFFF", "white": "#FFFFFF",
+    "black": (0x00, 0x00, 0x00), "maroon": (0x80, 0x00, 0x00), "green": (0x00, 0x80, 0x00),
+    "olive": (0x80, 0x80, 0x00), "navy": (0x00, 0x00, 0x80), "purple": (0x80, 0x00, 0x80),
+    "teal": (0x00, 0x80, 0x80), "silver": (0xC0, 0xC0, 0xC0), "grey": (0x80, 0x80, 0x80),
+    "red": (0xFF, 0x00, 0x00), "lime": (0x00, 0xFF, 0x00), "yellow": (0xFF, 0xFF, 0x00),
+    "blue": (0x00, 0x00, 0xFF), "fuchsia": (0xFF, 0x00, 0xFF), "aqua": (0x00, 0xFF, 0xFF),
+    "white": (0xFF, 0xFF, 0xFF),
 }
+PALETTE_INDEX = {name: i for i, name in enumerate(PALETTE)}
 
 
 def rounded_rect(x0, y0, x1, y1, r):
@@ -96,22 +114,66 @@ def draw(size):
     return rows
 
 
-def xpm(size, rows):
-    used = [None] + sorted({c for row in rows for c in row if c is not None})
-    assert len(used) <= 17  # the 16 colours and "none"
-    keys = {c: " " if c is None else "0123456789abcdef"[list(PALETTE).index(c)] for c in used}
-    lines = ["/* XPM */", f"static const char* const mainicon_{size}[] = {{", f'"{size} {size} {len(used)} 1",']
-    lines += [f'"{keys[c]} c {"None" if c is None else PALETTE[c]}",' for c in used]
-    lines.append(",\n".join('"' + "".join(keys[c] for c in row) + '"' for row in rows))
-    lines.append("};")
-    return "\n".join(lines) + "\n"
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png(rows):
+    """8-bit RGBA, each row unfiltered; None is a transparent pixel."""
+    size = len(rows)
+    raw = b"".join(
+        b"\0" + b"".join(bytes((0, 0, 0, 0)) if c is None else bytes(PALETTE[c] + (255,)) for c in row) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n"
+            + png_chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + png_chunk(b"IDAT", zlib.compress(raw, 9))
+            + png_chunk(b"IEND", b""))
+
+
+def padded(row):
+    return row + bytes(-len(row) % 4)
+
+
+def ico_bitmap(rows):
+    """A 16-colour picture as an icon file holds it: the bitmap header with
+    twice the height (colour rows, then the mask), the palette, the colour rows
+    bottom-up at 4 bits a pixel, then the mask (a set bit where the desktop
+    shows through), bottom-up at 1 bit a pixel, every row padded to 4 bytes."""
+    size = len(rows)
+    assert size % 8 == 0
+    colours, mask = b"", b""
+    for row in reversed(rows):
+        indices = [0 if c is None else PALETTE_INDEX[c] for c in row]
+        colours += padded(bytes(high << 4 | low for high, low in zip(indices[0::2], indices[1::2])))
+        mask += padded(bytes(sum(0x80 >> bit for bit, c in enumerate(row[x:x + 8]) if c is None)
+                             for x in range(0, size, 8)))
+    # Past the size and the colour depth, an icon's bitmap header leaves every field 0.
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 4, 0, len(colours) + len(mask), 0, 0, 0, 0)
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE.values())
+    return header + palette + colours + mask
+
+
+def ico(pictures):
+    """The icon file: a directory of (size, colour count, bits a pixel, data)
+    entries, then their data."""
+    directory = struct.pack("<HHH", 0, 1, len(pictures))
+    offset = len(directory) + 16 * len(pictures)
+    for size, colour_count, bits, data in pictures:
+        # A width or height of 256 is written as 0.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, colour_count, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, _, _, data in pictures)
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    for size in SIZES:
-        with open(os.path.join(here, f"mainicon-{size}.xpm"), "w", encoding="ascii") as out:
-            out.write(xpm(size, draw(size)))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    drawn = {size: draw(size) for size in SIZES}
+    pngs = {size: png(rows) for size, rows in drawn.items()}
+    files = {f"mainicon-{size}.png": data for size, data in pngs.items()}
+    files["kalvadur.ico"] = ico([(size, 16, 4, ico_bitmap(drawn[size])) for size in ICO_BITMAP_SIZES]
+                                + [(size, 0, 32, pngs[size]) for size in ICO_PNG_SIZES])
+    for name, data in files.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
 
 
 if __name__ == "__main__":

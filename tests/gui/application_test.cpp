@@ -9,12 +9,15 @@
 #include <vector>
 
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "toolkit/number_settings.h"
 #include "core/extended/float_environment.h"
@@ -32,8 +35,6 @@ using namespace kalvadur::toolkit;
 Q_DECLARE_METATYPE(ShowRequest)
 
 namespace {
-
-#include "resources/icons/mainicon-32.xpm"
 
 // A window that notes whether its variable already held it while it was
 // being constructed.
@@ -314,36 +315,54 @@ private Q_SLOTS:
     }
 
     void theIconIsA16Colour32PixelPictureWithOtherSizes() {
-        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        const QIcon icon = QApplication::windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
         for (const int size : {16, 32, 48, 64}) QVERIFY(sizes.contains(QSize(size, size)));
-        const QImage icon = mainIconPicture(32);
-        QCOMPARE(icon.size(), QSize(32, 32));
+        const QImage picture = icon.pixmap(QSize(32, 32), 1.0).toImage();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        const std::set<QRgb> palette{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                                     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
         std::set<QRgb> colours;
-        for (int y = 0; y < icon.height(); ++y) {
-            for (int x = 0; x < icon.width(); ++x) {
-                if (qAlpha(icon.pixel(x, y)) != 0) colours.insert(icon.pixel(x, y));
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) == 0) continue;
+                QCOMPARE(qAlpha(pixel), 255);
+                QVERIFY2(palette.contains(pixel & 0xFFFFFF), qPrintable(QString::number(pixel, 16)));
+                colours.insert(pixel);
             }
         }
-        QVERIFY(colours.size() > 2 && colours.size() <= 16);
-        // The program's own reader sees the picture as Qt's XPM reader does.
-        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), QImage(mainicon_32).convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(colours.size() > 2);
     }
 
-    void theIconReaderRefusesWhatItCannotRead() {
-        const char* const twoCharacters[] = {"1 1 1 2", "ab c #000000", "ab"};
-        QVERIFY(readSimpleXpm(twoCharacters, 3).isNull());
-        const char* const namedColour[] = {"1 1 1 1", "a c red", "a"};
-        QVERIFY(readSimpleXpm(namedColour, 3).isNull());
-        const char* const unknownKey[] = {"2 1 1 1", "a c #FF0000", "ab"};
-        QVERIFY(readSimpleXpm(unknownKey, 3).isNull());
-        const char* const shortRow[] = {"2 1 1 1", "a c #FF0000", "a"};
-        QVERIFY(readSimpleXpm(shortRow, 3).isNull());
-        const char* const missingRow[] = {"1 2 1 1", "a c #FF0000", "a"};
-        QVERIFY(readSimpleXpm(missingRow, 3).isNull());
-        const char* const fine[] = {"2 1 2 1", "  c None", "a c #FF0000", "a "};
-        const QImage image = readSimpleXpm(fine, 4);
-        QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
-        QCOMPARE(qAlpha(image.pixel(1, 0)), 0);
+    void anIconWithoutPicturesIsTheDesktopsStandardOne() {
+        // A desktop icon theme whose standard program icon is a green square.
+        const QTemporaryDir themes;
+        const QString theme = themes.path() + QStringLiteral("/plain");
+        QVERIFY(QDir().mkpath(theme + QStringLiteral("/16x16/apps")));
+        QFile index(theme + QStringLiteral("/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Plain\nDirectories=16x16/apps\n\n[16x16/apps]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage green(16, 16, QImage::Format_RGB32);
+        green.fill(qRgb(0, 255, 0));
+        QVERIFY(green.save(theme + QStringLiteral("/16x16/apps/application-x-executable.png")));
+
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("plain"));
+        const QImage standard =
+            iconFromPictures(QStringLiteral(":/icons/missing-%1.png"), {16, 32}).pixmap(QSize(16, 16), 1.0).toImage();
+        const QIcon partly = iconFromPictures(QStringLiteral(":/icons/mainicon-%1.png"), {24, 32});
+        const QImage partlyPicture = partly.pixmap(QSize(16, 16), 1.0).toImage();
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+
+        QCOMPARE(standard.pixel(8, 8), qRgb(0, 255, 0));
+        // One picture that loads is enough.
+        QCOMPARE(partly.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QVERIFY(partlyPicture.pixel(8, 8) != qRgb(0, 255, 0));
     }
 
     void theLayoutFontIsReplacedByAnInstalledOne() {
