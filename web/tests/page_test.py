@@ -84,8 +84,10 @@ class PageTest(unittest.TestCase):
         return self.js("failureBox.open ? failureMessage.textContent : null")
 
     def accessibility_nodes(self):
+        """(role, name, description) of each node the accessibility tree exposes."""
         nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
-        return [(n["role"]["value"], n.get("name", {}).get("value")) for n in nodes if not n.get("ignored")]
+        return [(n["role"]["value"], n.get("name", {}).get("value"), n.get("description", {}).get("value"))
+                for n in nodes if not n.get("ignored")]
 
     # The window.
 
@@ -126,11 +128,11 @@ class PageTest(unittest.TestCase):
     def test_accessible_names(self):
         self.load()
         controls, tab_order = desktop_layout()
-        named = self.accessibility_nodes()
+        nodes = self.accessibility_nodes()
         edits = [name for name in tab_order if controls[name][0] == "QLineEdit"]
-        self.assertEqual([n for role, n in named if role == "textbox"],
+        self.assertEqual([name for role, name, _ in nodes if role == "textbox"],
                          [controls[name][1]["accessibleName"] for name in edits])
-        self.assertIn(("button", "OK"), named)
+        self.assertIn(("button", "OK", controls["Button1"][1]["accessibleDescription"]), nodes)
 
     # The keyboard.
 
@@ -248,7 +250,8 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.failure_box(), "'abc' is not a valid floating point value.")
         self.assertEqual(self.js("failureCaption.textContent"), "Kalvadur")
         self.assertEqual(self.js("[...failureBox.querySelectorAll('button')].map(b => b.textContent)"), ["OK"])
-        self.assertIn(("alertdialog", "Kalvadur"), self.accessibility_nodes())
+        self.assertIn(("alertdialog", "Kalvadur", "'abc' is not a valid floating point value."),
+                      self.accessibility_nodes())
         self.assertEqual(self.value("tav"), STARTUP_RESULT)
         # The window takes no input while the box is up.
         self.browser.type("9")
