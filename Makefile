@@ -2,12 +2,19 @@
 # make run     : install what is missing, build the program alone and start it
 # make test    : install what is missing, build and run every test
 # make package : install what is missing, build the Debian package in build-package/
+# make web     : build the browser edition, a self-contained build-web/index.html
+# make web-run : serve build-web/ on 127.0.0.1 and print its address
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+# In CI a warning in our own code fails the build.
+CMAKE_FLAGS += -DKALVADUR_WERROR=ON
+endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+WEB_PORT ?= 8000
 
-.PHONY: all deps configure build run test package ci-extras clean
+.PHONY: all deps configure build run test package ci-extras web web-run clean
 
 all: build
 
@@ -43,9 +50,18 @@ package:
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 # In CI: the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short run of each fuzzer.
+# and a short run of each fuzzer; then the core built, tested and compared
+# byte for byte on other processors, compilers and systems.
 ci-extras:
 	scripts/ci-extras.sh
+	scripts/cross-check.sh
+
+web:
+	@scripts/web-build.sh build-wasm build-web
+
+web-run: web
+	@echo "Kalvadur in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
 
 clean:
 	rm -rf $(BUILD) $(PACKAGE_BUILD) build-*

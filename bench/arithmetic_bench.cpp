@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Extended multiply, divide and add in software against the same operation
-// on the hardware long double, over the same operands.
+// on the hardware long double, over the same operands; and the division by
+// an unnormal against an ordinary one.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,9 @@ constexpr std::size_t indexMask = operandCount - 1;
 // denormals either. Some cancel and carry in sums, as real entries do.
 struct Operands {
     std::array<Extended, operandCount> left{}, right{};
+    // The right operands with the integer bit cleared and the significand
+    // shifted down: unnormals, which the division refuses.
+    std::array<Extended, operandCount> unnormalRight{};
     std::array<long double, operandCount> hardwareLeft{}, hardwareRight{};
 
     Operands() {
@@ -39,6 +43,8 @@ struct Operands {
             left[i] = draw();
             right[i] = i % 4 == 0 ? fp::negate(Extended{left[i].significand ^ (random() & 0xFFFF), left[i].signExponent})
                                   : draw();
+            const std::uint64_t shift = 1 + random() % 63;
+            unnormalRight[i] = Extended{right[i].significand >> shift, right[i].signExponent};
             hardwareLeft[i] = kalvadur::bench::toLongDouble(left[i]);
             hardwareRight[i] = kalvadur::bench::toLongDouble(right[i]);
         }
@@ -50,13 +56,16 @@ const Operands& operands() {
     return instance;
 }
 
-template <Extended (*operation)(Extended, Extended, FloatExceptions&)>
+using OperandArray = std::array<Extended, operandCount>;
+
+template <Extended (*operation)(Extended, Extended, FloatExceptions&), OperandArray Operands::*right = &Operands::right>
 void software(benchmark::State& state) {
     const Operands& o = operands();
+    const OperandArray& rightOperands = o.*right;
     FloatExceptions raised;
     std::size_t i = 0;
     for (auto _ : state) {
-        Extended result = operation(o.left[i], o.right[i], raised);
+        Extended result = operation(o.left[i], rightOperands[i], raised);
         benchmark::DoNotOptimize(result);
         i = (i + 1) & indexMask;
     }
@@ -92,3 +101,6 @@ BENCHMARK(software<fp::divide>)->Name("Divide/ours");
 BENCHMARK(hardware<HardwareOperation::divide>)->Name("Divide/long_double");
 BENCHMARK(software<fp::add>)->Name("Add/ours");
 BENCHMARK(hardware<HardwareOperation::add>)->Name("Add/long_double");
+// A divisor in a format no operation produces takes no slow path.
+BENCHMARK(software<fp::divide, &Operands::unnormalRight>)->Name("DivideByUnnormal/ours");
+BENCHMARK(software<fp::divide>)->Name("DivideByUnnormal/ordinary_divide");

@@ -25,6 +25,7 @@ constexpr Goal goals[] = {
     {"Multiply/", 5.0, {}, "within 5x"},
     {"Add/", 5.0, {}, "within 5x"},
     {"Divide/", 3.0, {}, "within 3x"},
+    {"DivideByUnnormal/", 2.0, {}, "at most 2x an ordinary divide"},
     {"LongEntry/", {}, 1.0, "well under 1 s"},
 };
 

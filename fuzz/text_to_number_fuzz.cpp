@@ -6,14 +6,10 @@
 // is the x87 format, the cases the conversion rounds correctly are checked
 // bit for bit against strtold.
 
-#include <array>
-#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +19,7 @@
 #include "core/conversion/text_to_extended.h"
 #include "core/failures/exceptions.h"
 #include "fuzz_input.h"
+#include "tests/support/long_double_bits.h"
 
 namespace {
 
@@ -35,7 +32,7 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
-constexpr bool longDoubleIsX87 = std::numeric_limits<long double>::digits == 64;
+using kalvadur::testing::longDoubleIsX87;
 
 // For a text the conversion accepted: when its mantissa digits, read as one
 // integer, stay below 2^64 and its decimal exponent within ±27, the value it
@@ -73,12 +70,7 @@ std::optional<Extended> correctlyRounded(std::string_view text, std::string_view
     if (decimalExponent < -27 || decimalExponent > 27) return std::nullopt;
 
     const std::string plain = (negative ? "-" : "") + std::to_string(integer) + "e" + std::to_string(decimalExponent);
-    const long double hardware = std::strtold(plain.c_str(), nullptr);
-    const auto bytes = std::bit_cast<std::array<unsigned char, sizeof hardware>>(hardware);
-    Extended value;
-    std::memcpy(&value.significand, bytes.data(), sizeof value.significand);
-    std::memcpy(&value.signExponent, bytes.data() + sizeof value.significand, sizeof value.signExponent);
-    return value;
+    return kalvadur::testing::fromLongDouble(std::strtold(plain.c_str(), nullptr));
 }
 
 void checkAccepted(std::string_view text, char32_t separator, Extended value) {

@@ -17,7 +17,7 @@ scripts/install-deps.sh ci-extras
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DKALVADUR_SANITIZE=address,undefined -DKALVADUR_GUI=OFF -DKALVADUR_BENCHMARKS=OFF
+  -DKALVADUR_SANITIZE=address,undefined -DKALVADUR_GUI=OFF -DKALVADUR_BENCHMARKS=OFF -DKALVADUR_WEB_TESTS=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

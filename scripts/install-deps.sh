@@ -7,6 +7,9 @@
 #   scripts/install-deps.sh package     build the Debian package (make package)
 #   scripts/install-deps.sh ci-extras   the sanitizer and fuzz runs with clang
 #   scripts/install-deps.sh bench       the benchmarks (scripts/bench.sh)
+#   scripts/install-deps.sh cross       the core on other processors and systems
+#                                       (scripts/cross-check.sh)
+#   scripts/install-deps.sh web         the browser edition and its tests
 #
 # Several sets may be named at once. apt-get runs as root, through sudo when
 # you are not root, and shows its progress.
@@ -31,14 +34,21 @@ sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
 sets[package]="${build[*]} dpkg-dev file"
 sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"
 sets[bench]="cmake ninja-build g++ libbenchmark-dev"
+# The cross compilers, qemu-user, wine and the GoogleTest sources to build for
+# each target.
+sets[cross]="cmake ninja-build make g++ clang googletest
+  g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
+  qemu-user wine wine64"
+# emscripten, and chromium and python3-websocket for the page's tests.
+sets[web]="cmake ninja-build make g++ python3 emscripten chromium python3-websocket"
 
 if [ $# -eq 0 ]; then
-  echo "usage: $0 run|test|package|ci-extras|bench..." >&2
+  echo "usage: $0 run|test|package|ci-extras|bench|cross|web..." >&2
   exit 2
 fi
 packages=()
 for name in "$@"; do
-  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench)" >&2; exit 2; }
+  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench, cross, web)" >&2; exit 2; }
   read -r -d '' -a listed <<<"${sets[$name]}" || true
   packages+=("${listed[@]}")
 done

@@ -9,6 +9,7 @@
 #include "core/displacement.h"
 #include "core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
+#include "tests/support/long_double_bits.h"
 #include "tests/support/x87_reference.h"
 
 namespace kalvadur {

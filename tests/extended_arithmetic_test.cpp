@@ -5,9 +5,12 @@
 
 #include <compare>
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "core/extended/extended.h"
 #include "tests/support/extended_format.h"
+#include "tests/support/operations.h"
 
 namespace kalvadur {
 namespace {
@@ -15,7 +18,7 @@ namespace {
 using testing::fromHex;
 using testing::hex;
 
-enum class Op { add, subtract, multiply, divide };
+using Op = testing::Operation;
 
 struct Row {
     Op op;
@@ -25,14 +28,13 @@ struct Row {
     std::uint8_t flags;  // x87 order: invalid 01, denormal 02, zero divide 04, overflow 08, underflow 10, inexact 20
 };
 
-Extended apply(Op op, Extended a, Extended b, FloatExceptions& raised) {
-    switch (op) {
-        case Op::add: return fp::add(a, b, raised);
-        case Op::subtract: return fp::subtract(a, b, raised);
-        case Op::multiply: return fp::multiply(a, b, raised);
-        case Op::divide: return fp::divide(a, b, raised);
+void expectRows(std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        FloatExceptions raised;
+        const std::string trace = std::string(row.a) + " " + std::string(testing::operationName(row.op)) + " " + row.b;
+        EXPECT_EQ(hex(testing::apply(row.op, fromHex(row.a), fromHex(row.b), raised)), row.result) << trace;
+        EXPECT_EQ(raised.bits(), row.flags) << trace;
     }
-    return {};
 }
 
 TEST(ExtendedArithmetic, RoundingUnderflowAndOverflow) {
@@ -62,11 +64,33 @@ TEST(ExtendedArithmetic, RoundingUnderflowAndOverflow) {
         {Op::divide, "7FFE:8000000000000000", "3FFD:8000000000000000", "7FFF:8000000000000000", 0x28},  // overflow
         {Op::divide, "3FFF:FFFFFFFFFFFFFFFF", "3FFF:FFFFFFFFFFFFFFFE", "3FFF:8000000000000001", 0x20},  // just above 1
     };
-    for (const Row& row : rows) {
-        FloatExceptions raised;
-        EXPECT_EQ(hex(apply(row.op, fromHex(row.a), fromHex(row.b), raised)), row.result) << row.a << " op " << row.b;
-        EXPECT_EQ(raised.bits(), row.flags) << row.a << " op " << row.b;
-    }
+    expectRows(rows);
+}
+
+// Patterns no operation produces. A pseudo-denormal is worth as much as with
+// exponent 1 and counts as a denormal; an unnormal, a pseudo-infinity or a
+// pseudo-NaN makes the operation invalid, ahead of any NaN operand. The
+// divisions here once overflowed the 128-by-64 division or ran its portable
+// loop for a second.
+TEST(ExtendedArithmetic, EncodingsNoOperationProduces) {
+    constexpr Row rows[] = {
+        {Op::divide, "3FFF:8000000000000000", "3FFF:0000000000000001", "FFFF:C000000000000000", 0x01},  // by an unnormal
+        {Op::divide, "3FFF:8000000000000000", "3FFF:00000004808309F9", "FFFF:C000000000000000", 0x01},
+        {Op::divide, "3FFF:0000000000000000", "3FFF:8000000000000000", "FFFF:C000000000000000", 0x01},  // an unnormal zero
+        {Op::multiply, "0000:0000000000000000", "3FFF:4000000000000000", "FFFF:C000000000000000", 0x01},
+        {Op::add, "7FFF:C000000000000001", "3FFF:4000000000000000", "FFFF:C000000000000000", 0x01},   // before a quiet NaN
+        {Op::add, "7FFF:0000000000000000", "3FFF:8000000000000000", "FFFF:C000000000000000", 0x01},   // pseudo-infinity
+        {Op::subtract, "3FFF:8000000000000000", "FFFF:4000000000000000", "FFFF:C000000000000000", 0x01},  // pseudo-NaN
+        {Op::add, "0000:8000000000000000", "3FFF:8000000000000000", "3FFF:8000000000000000", 0x22},   // pseudo-denormal
+        {Op::add, "0000:0000000000000000", "0000:C000000000000000", "0001:C000000000000000", 0x02},   // written as a normal
+        {Op::add, "0000:8000000000000000", "0000:8000000000000000", "0002:8000000000000000", 0x02},
+        {Op::add, "0000:8000000000000000", "0000:0000000000000001", "0001:8000000000000001", 0x02},
+        {Op::multiply, "0000:8000000000000000", "3FFF:8000000000000000", "0001:8000000000000000", 0x02},
+        {Op::divide, "0000:0000000000000001", "0000:C000000000000000", "3FBF:AAAAAAAAAAAAAAAB", 0x22},
+        {Op::divide, "0000:8000000000000000", "0000:0000000000000000", "7FFF:8000000000000000", 0x04},
+        {Op::divide, "7FFF:C000000000000001", "0000:8000000000000000", "7FFF:C000000000000001", 0x00},  // a NaN wins over it
+    };
+    expectRows(rows);
 }
 
 TEST(ExtendedArithmetic, ToInt64TiesToEvenAndRange) {
@@ -86,6 +110,10 @@ TEST(ExtendedArithmetic, ToInt64TiesToEvenAndRange) {
         {"C03E:8000000000000001", INT64_MIN, 0x01},
         {"3FFD:FFFFFFFFFFFFFFFF", 0, 0x20},
         {"0000:0000000000000001", 0, 0x20},
+        {"0000:8000000000000000", 0, 0x20},          // pseudo-denormal
+        {"3FFF:4000000000000000", INT64_MIN, 0x01},  // unnormal
+        {"403C:0000000000000001", INT64_MIN, 0x01},
+        {"7FFF:0000000000000000", INT64_MIN, 0x01},  // pseudo-infinity
     };
     for (const auto& row : rows) {
         FloatExceptions raised;
@@ -109,6 +137,27 @@ TEST(ExtendedArithmetic, CompareOrdersSignsAndZeros) {
     EXPECT_EQ(fp::compare(fromHex("BFFF:8000000000000000"), fromHex("C000:8000000000000000"), raised), std::partial_ordering::greater);
     EXPECT_FALSE(raised.has(FloatException::invalid));
     EXPECT_EQ(fp::compare(Extended::defaultNaN(), fromHex("3FFF:8000000000000000"), raised), std::partial_ordering::unordered);
+}
+
+TEST(ExtendedArithmetic, CompareReadsPseudoDenormalsAndRefusesUnsupported) {
+    const struct {
+        const char* a;
+        const char* b;
+        std::partial_ordering order;
+        std::uint8_t flags;
+    } rows[] = {
+        {"0000:8000000000000000", "0001:8000000000000000", std::partial_ordering::equivalent, 0x02},
+        {"0000:C000000000000000", "0001:8000000000000000", std::partial_ordering::greater, 0x02},
+        {"8000:8000000000000000", "0000:0000000000000000", std::partial_ordering::less, 0x02},
+        {"3FFF:4000000000000000", "3FFF:4000000000000000", std::partial_ordering::unordered, 0x01},  // unnormals
+        {"7FFF:0000000000000000", "7FFF:8000000000000000", std::partial_ordering::unordered, 0x01},  // pseudo-infinity
+        {"7FFF:C000000000000000", "3FFF:8000000000000000", std::partial_ordering::unordered, 0x00},  // a quiet NaN is silent
+    };
+    for (const auto& row : rows) {
+        FloatExceptions raised;
+        EXPECT_EQ(fp::compare(fromHex(row.a), fromHex(row.b), raised), row.order) << row.a << " <=> " << row.b;
+        EXPECT_EQ(raised.bits(), row.flags) << row.a << " <=> " << row.b;
+    }
 }
 
 }  // namespace

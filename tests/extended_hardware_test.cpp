@@ -14,7 +14,7 @@ namespace kalvadur {
 namespace {
 
 using testing::OperandGenerator;
-using testing::X87Operation;
+using testing::Operation;
 
 #ifndef KALVADUR_SWEEP_CASES
 constexpr long long sweepCases = 1'000'000;
@@ -22,22 +22,12 @@ constexpr long long sweepCases = 1'000'000;
 constexpr long long sweepCases = KALVADUR_SWEEP_CASES;
 #endif
 
-class ExtendedVersusX87 : public ::testing::TestWithParam<X87Operation> {
+class ExtendedVersusX87 : public ::testing::TestWithParam<Operation> {
 protected:
     void SetUp() override {
-        if (!testing::hasX87()) GTEST_SKIP() << "the host has no x87 80-bit long double";
+        if (!testing::hasX87()) GTEST_SKIP() << "no x87 unit here, or only an emulator's";
     }
 };
-
-Extended apply(X87Operation operation, Extended a, Extended b, FloatExceptions& raised) {
-    switch (operation) {
-        case X87Operation::add: return fp::add(a, b, raised);
-        case X87Operation::subtract: return fp::subtract(a, b, raised);
-        case X87Operation::multiply: return fp::multiply(a, b, raised);
-        case X87Operation::divide: return fp::divide(a, b, raised);
-    }
-    return {};
-}
 
 TEST_P(ExtendedVersusX87, SeededSweep) {
     OperandGenerator generator(0x6B616C7661647572 + static_cast<std::uint64_t>(GetParam()));
@@ -45,7 +35,7 @@ TEST_P(ExtendedVersusX87, SeededSweep) {
     for (long long i = 0; i < sweepCases && failures < 10; ++i) {
         const auto [a, b] = generator.pair();
         FloatExceptions raised;
-        const Extended ours = apply(GetParam(), a, b, raised);
+        const Extended ours = testing::apply(GetParam(), a, b, raised);
         const auto hardware = testing::x87Apply(GetParam(), a, b);
         if (ours != hardware.value || raised != hardware.raised) {
             ++failures;
@@ -56,24 +46,18 @@ TEST_P(ExtendedVersusX87, SeededSweep) {
     }
 }
 
-std::string operationName(const ::testing::TestParamInfo<X87Operation>& info) {
-    switch (info.param) {
-        case X87Operation::add: return "Add";
-        case X87Operation::subtract: return "Subtract";
-        case X87Operation::multiply: return "Multiply";
-        case X87Operation::divide: return "Divide";
-    }
-    return "Unknown";
+std::string operationName(const ::testing::TestParamInfo<Operation>& info) {
+    std::string name(testing::operationName(info.param));
+    name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, ExtendedVersusX87,
-                         ::testing::Values(X87Operation::add, X87Operation::subtract, X87Operation::multiply, X87Operation::divide),
-                         operationName);
+INSTANTIATE_TEST_SUITE_P(Operations, ExtendedVersusX87, ::testing::ValuesIn(testing::allOperations), operationName);
 
 class IntegerConversionVersusX87 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testing::hasX87()) GTEST_SKIP() << "the host has no x87 80-bit long double";
+        if (!testing::hasX87()) GTEST_SKIP() << "no x87 unit here, or only an emulator's";
     }
 };
 
@@ -97,7 +81,9 @@ TEST_F(IntegerConversionVersusX87, FromInt64SeededSweep) {
     OperandGenerator generator(0x66726F6D696E7400);
     int failures = 0;
     for (long long i = 0; i < sweepCases && failures < 10; ++i) {
-        const auto value = static_cast<std::int64_t>((generator.bits() >> 1) >> (generator.bits() % 63));  // never -2^63
+        const std::uint64_t bits = generator.bits();
+        const std::uint64_t shift = generator.bits() % 63;
+        const auto value = static_cast<std::int64_t>((bits >> 1) >> shift);  // never -2^63
         const auto hardware = testing::x87FromInt64(i % 2 == 0 ? value : -value);
         const Extended ours = fp::fromInt64(i % 2 == 0 ? value : -value);
         if (ours != hardware.value || hardware.raised.any()) {
@@ -112,14 +98,13 @@ TEST_F(IntegerConversionVersusX87, CompareSeededSweep) {
     int failures = 0;
     for (long long i = 0; i < sweepCases && failures < 10; ++i) {
         const auto [a, b] = generator.pair();
-        if (a.isNaN() || b.isNaN()) continue;
         FloatExceptions raised;
         const auto ours = fp::compare(a, b, raised);
-        const long double x = testing::toLongDouble(a), y = testing::toLongDouble(b);
-        const auto hardware = x < y ? std::partial_ordering::less : x > y ? std::partial_ordering::greater : std::partial_ordering::equivalent;
-        if (ours != hardware) {
+        const auto hardware = testing::x87Compare(a, b);
+        if (ours != hardware.value || raised != hardware.raised) {
             ++failures;
-            ADD_FAILURE() << testing::hex(a) << " <=> " << testing::hex(b);
+            ADD_FAILURE() << "case " << i << ": " << testing::hex(a) << " <=> " << testing::hex(b) << " flags ours " << int(raised.bits())
+                          << " x87 " << int(hardware.raised.bits());
         }
     }
 }

@@ -60,6 +60,20 @@ TEST(NumberToText, ZerosDenormalsAndSpecials) {
     EXPECT_EQ(extendedToText(Extended::defaultNaN(), U'.'), "NAN");
 }
 
+// A pseudo-denormal is as small as a denormal; the unsupported formats read
+// as the default NaN, as every operation turns them into it.
+TEST(NumberToText, EncodingsNoOperationProduces) {
+    constexpr const char* rows[][2] = {
+        {"0000:8000000000000000", "0"},      // pseudo-denormal
+        {"3FFF:0000000000000001", "NAN"},    // unnormals
+        {"C005:6800000000000000", "NAN"},
+        {"3FFF:0000000000000000", "NAN"},
+        {"7FFF:0000000000000000", "NAN"},    // pseudo-infinity
+        {"FFFF:4000000000000000", "NAN"},    // pseudo-NaN
+    };
+    for (const auto& row : rows) EXPECT_EQ(extendedToText(testing::fromHex(row[0]), U','), row[1]) << row[0];
+}
+
 TEST(NumberToText, SeparatorSetting) {
     EXPECT_EQ(shown("343.47", U','), "343,47");
     EXPECT_EQ(shown("0.05", U','), "0,05");
@@ -99,7 +113,7 @@ std::string hundredthsText(std::int64_t n) {
     const int count = static_cast<int>(kept.size());
     if (exponent > 15) {
         text += kept[0];
-        if (count > 1) text += "." + kept.substr(1);
+        if (count > 1) text.append(".").append(kept, 1);
         return text + "E" + std::to_string(exponent - 1);
     }
     if (exponent <= 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent), '0') + kept;

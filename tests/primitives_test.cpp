@@ -16,14 +16,19 @@ __extension__ typedef unsigned __int128 Reference;
 TEST(Primitives, MultiplyAndDivideAgainst128BitIntegers) {
     std::mt19937_64 random(0x5072696D69746976);
     for (int i = 0; i < 1'000'000; ++i) {
-        const std::uint64_t a = random() >> (random() % 64), b = random() >> (random() % 64);
+        // One draw per statement: the order of draws inside an expression is the compiler's choice.
+        const std::uint64_t aBits = random();
+        const std::uint64_t a = aBits >> (random() % 64);
+        const std::uint64_t bBits = random();
+        const std::uint64_t b = bBits >> (random() % 64);
         const Uint128 product = multiply64To128(a, b);
         const Reference expected = Reference{a} * b;
         ASSERT_EQ(product.high, static_cast<std::uint64_t>(expected >> 64));
         ASSERT_EQ(product.low, static_cast<std::uint64_t>(expected));
 
         const std::uint64_t divisor = random() | Extended::integerBit;
-        const std::uint64_t high = (i % 8 == 0) ? divisor - 1 : random() % divisor, low = random();
+        const std::uint64_t high = (i % 8 == 0) ? divisor - 1 : random() % divisor;
+        const std::uint64_t low = random();
         const Reference dividend = (Reference{high} << 64) | low;
         std::uint64_t portableRemainder = 0, remainder = 0;
         const std::uint64_t portable = divide128By64Portable(high, low, divisor, portableRemainder);

@@ -12,6 +12,7 @@
 #include "core/conversion/text_to_extended.h"
 #include "core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
+#include "tests/support/long_double_bits.h"
 #include "tests/support/x87_reference.h"
 
 namespace kalvadur {
@@ -122,7 +123,7 @@ TEST(TextToNumber, VeryLongEntries) {
 // within ±27, the result is the correctly rounded one, which glibc's strtold
 // also gives on x87 hosts.
 TEST(TextToNumber, CorrectlyRoundedAgainstStrtold) {
-    if (!testing::hasX87()) GTEST_SKIP() << "the host has no x87 80-bit long double";
+    if (!testing::hasX87()) GTEST_SKIP() << "no x87 unit here, or only an emulator's";
     std::setlocale(LC_NUMERIC, "C");
     std::mt19937_64 random(0x5374726E546F4C64);
     for (int i = 0; i < 200'000; ++i) {
@@ -132,9 +133,11 @@ TEST(TextToNumber, CorrectlyRoundedAgainstStrtold) {
         const int fraction = static_cast<int>(random() % static_cast<std::uint64_t>(digitCount + 1));
         const int decimalExponent = static_cast<int>(random() % 55) - 27;
         const int exponent = decimalExponent + fraction;
-        std::string text = (random() % 2 ? "-" : "") + digits.substr(0, static_cast<std::size_t>(digitCount - fraction));
-        if (fraction > 0) text += "." + digits.substr(static_cast<std::size_t>(digitCount - fraction));
-        text += "e" + std::to_string(exponent);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "literal" + string.
+        std::string text = random() % 2 ? "-" : "";
+        text.append(digits, 0, static_cast<std::size_t>(digitCount - fraction));
+        if (fraction > 0) text.append(".").append(digits, static_cast<std::size_t>(digitCount - fraction));
+        text.append("e").append(std::to_string(exponent));
 
         const auto ours = parseExtended(text, U'.');
         ASSERT_TRUE(ours.has_value()) << text;

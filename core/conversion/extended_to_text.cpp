@@ -50,7 +50,7 @@ DecimalDigits eighteenDigits(Extended magnitude) {
 std::string extendedToText(Extended value, char32_t separator) {
     if (value.exponent() == 0) return "0";  // zeros and denormals
     if (value.isInfinity()) return value.sign() ? "-INF" : "INF";
-    if (value.isNaN()) return "NAN";
+    if (value.isNaN() || value.isUnsupported()) return "NAN";  // an unsupported format reads as the default NaN
 
     auto [digits, exponent] = eighteenDigits(Extended::fromParts(false, value.exponent(), value.significand));
     // To 15 significant digits, half up on the magnitude.

@@ -13,9 +13,11 @@ Extended scaleByPowerOfTen(Extended x, std::int64_t m, FloatExceptions& raised) 
     }
     const auto step = [&](Extended power) { x = m > 0 ? fp::multiply(x, power, raised) : fp::divide(x, power, raised); };
     // Small power first, then middle, then large: the order fixes the rounding.
-    step(detail::smallPowersOfTen[magnitude % 32]);
-    if (const auto b = (magnitude / 32) % 16; b != 0) step(detail::middlePowersOfTen[b]);
-    if (const auto c = magnitude / 512; c != 0) step(detail::largePowersOfTen[c]);
+    // Below 5120, the indices fit any size_t.
+    const auto index = static_cast<std::size_t>(magnitude);
+    step(detail::smallPowersOfTen[index % 32]);
+    if (const std::size_t b = (index / 32) % 16; b != 0) step(detail::middlePowersOfTen[b]);
+    if (const std::size_t c = index / 512; c != 0) step(detail::largePowersOfTen[c]);
     return x;
 }
 

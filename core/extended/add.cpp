@@ -52,19 +52,17 @@ Extended subtractMagnitudes(bool sign, Aligned x, Aligned y, FloatExceptions& ra
 }  // namespace
 
 Extended add(Extended a, Extended b, FloatExceptions& raised) {
+    if (a.isUnsupported() || b.isUnsupported()) return invalidOperation(raised);
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, raised);
     if (a.isInfinity() || b.isInfinity()) {
-        if (a.isInfinity() && b.isInfinity() && a.sign() != b.sign()) {
-            raised |= FloatException::invalid;
-            return Extended::defaultNaN();
-        }
+        if (a.isInfinity() && b.isInfinity() && a.sign() != b.sign()) return invalidOperation(raised);
         noteDenormalOperands(a, b, raised);
         return a.isInfinity() ? a : b;
     }
     noteDenormalOperands(a, b, raised);
     if (a.isZero() && b.isZero()) return Extended::fromParts(a.sign() && b.sign(), 0, 0);
-    if (a.isZero()) return b;
-    if (b.isZero()) return a;
+    if (a.isZero()) return withoutPseudoDenormal(b);
+    if (b.isZero()) return withoutPseudoDenormal(a);
     if (a.sign() == b.sign()) return addMagnitudes(a.sign(), aligned(a), aligned(b), raised);
     return subtractMagnitudes(a.sign(), aligned(a), aligned(b), raised);
 }

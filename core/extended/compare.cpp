@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include <utility>
+#include <compare>
 
 #include "core/extended/detail/primitives.h"
 
 namespace kalvadur::fp {
 
 std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised) {
-    if (a.isNaN() || b.isNaN()) {
-        if (a.isSignalingNaN() || b.isSignalingNaN()) raised |= FloatException::invalid;
+    const bool unsupported = a.isUnsupported() || b.isUnsupported();
+    if (unsupported || a.isNaN() || b.isNaN()) {
+        if (unsupported || a.isSignalingNaN() || b.isSignalingNaN()) raised |= FloatException::invalid;
         return std::partial_ordering::unordered;
     }
     detail::noteDenormalOperands(a, b, raised);
+    a = detail::withoutPseudoDenormal(a);
+    b = detail::withoutPseudoDenormal(b);
     if (a.isZero() && b.isZero()) return std::partial_ordering::equivalent;
     if (a.sign() != b.sign()) return a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
-    // Same sign: canonical encodings order like their magnitudes.
-    const auto magnitude = [](Extended x) { return std::pair{x.exponent(), x.significand}; };
-    const auto order = magnitude(a) <=> magnitude(b);
+    // Same sign: canonical encodings order like their magnitudes, exponent
+    // first. Compared field by field: not every C++20 library has <=> on std::pair.
+    auto order = a.exponent() <=> b.exponent();
+    if (order == 0) order = a.significand <=> b.significand;
     if (order == 0) return std::partial_ordering::equivalent;
     return (order < 0) != a.sign() ? std::partial_ordering::less : std::partial_ordering::greater;
 }

@@ -6,12 +6,10 @@ namespace kalvadur::fp {
 Extended divide(Extended a, Extended b, FloatExceptions& raised) {
     using namespace detail;
     const bool sign = a.sign() != b.sign();
+    if (a.isUnsupported() || b.isUnsupported()) return invalidOperation(raised);
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, raised);
     if (a.isInfinity()) {
-        if (b.isInfinity()) {
-            raised |= FloatException::invalid;
-            return Extended::defaultNaN();
-        }
+        if (b.isInfinity()) return invalidOperation(raised);
         noteDenormalOperands(a, b, raised);
         return Extended::infinity(sign);
     }
@@ -20,10 +18,7 @@ Extended divide(Extended a, Extended b, FloatExceptions& raised) {
         return Extended::fromParts(sign, 0, 0);
     }
     if (b.isZero()) {
-        if (a.isZero()) {
-            raised |= FloatException::invalid;
-            return Extended::defaultNaN();
-        }
+        if (a.isZero()) return invalidOperation(raised);
         raised |= FloatException::divideByZero;
         return Extended::infinity(sign);
     }

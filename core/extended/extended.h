@@ -10,6 +10,13 @@
 //
 // Exceptional conditions are not hidden in global state: each operation adds
 // what it met to the FloatExceptions passed to it.
+//
+// Every 80-bit pattern is a value. The encodings no operation produces are
+// read as a 387 or later reads them: a pseudo-denormal (exponent 0, integer
+// bit set) is a denormal worth as much as with exponent 1; an unnormal, a
+// pseudo-infinity or a pseudo-NaN (integer bit clear under a non-zero
+// exponent) is an unsupported format, which every operation refuses with
+// invalid and the default NaN.
 
 #include <bit>
 #include <compare>
@@ -74,8 +81,9 @@ struct Extended {
     constexpr std::uint16_t exponent() const { return signExponent & 0x7FFF; }
     constexpr bool isZero() const { return exponent() == 0 && significand == 0; }
     constexpr bool isDenormal() const { return exponent() == 0 && significand != 0; }
-    constexpr bool isInfinity() const { return exponent() == maxExponent && (significand << 1) == 0; }
-    constexpr bool isNaN() const { return exponent() == maxExponent && (significand << 1) != 0; }
+    constexpr bool isInfinity() const { return exponent() == maxExponent && significand == integerBit; }
+    constexpr bool isNaN() const { return exponent() == maxExponent && significand > integerBit; }
+    constexpr bool isUnsupported() const { return exponent() != 0 && (significand & integerBit) == 0; }
     constexpr bool isSignalingNaN() const { return isNaN() && (significand & 0x4000000000000000) == 0; }
 
     constexpr bool operator==(const Extended&) const = default;  // bitwise
@@ -90,7 +98,8 @@ Extended subtract(Extended a, Extended b, FloatExceptions& raised);
 Extended multiply(Extended a, Extended b, FloatExceptions& raised);
 Extended divide(Extended a, Extended b, FloatExceptions& raised);
 
-// Ordered comparison; unordered when either is a NaN. A signaling NaN raises invalid.
+// Ordered comparison; unordered when either is a NaN or unsupported. A
+// signaling NaN or an unsupported format raises invalid.
 std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised);
 
 // Always exact.
@@ -101,8 +110,8 @@ constexpr Extended fromUint64(std::uint64_t value) {
     return Extended::fromParts(false, static_cast<std::uint16_t>(Extended::exponentBias + 63 - shift), value << shift);
 }
 
-// Rounds to nearest, ties to even. Outside -2^63 .. 2^63-1 (or a NaN) raises
-// invalid and gives the "integer indefinite" -2^63.
+// Rounds to nearest, ties to even. Outside -2^63 .. 2^63-1 (or a NaN, or an
+// unsupported format) raises invalid and gives the "integer indefinite" -2^63.
 std::int64_t toInt64(Extended a, FloatExceptions& raised);
 
 }  // namespace fp

@@ -8,7 +8,7 @@ namespace kalvadur::fp {
 std::int64_t toInt64(Extended a, FloatExceptions& raised) {
     constexpr std::int64_t indefinite = std::numeric_limits<std::int64_t>::min();
     constexpr std::uint64_t limit = std::uint64_t{1} << 63;
-    if (a.exponent() == Extended::maxExponent) {
+    if (a.exponent() == Extended::maxExponent || a.isUnsupported()) {
         raised |= FloatException::invalid;
         return indefinite;
     }

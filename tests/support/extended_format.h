@@ -2,9 +2,6 @@
 #pragma once
 // Test output and input of Extended as "sign:exponent:significand" hex.
 
-#include <array>
-#include <bit>
-#include <cstring>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -25,14 +22,6 @@ inline Extended fromHex(const std::string& text) {
     a.signExponent = static_cast<std::uint16_t>(std::stoul(text.substr(0, 4), nullptr, 16));
     a.significand = std::stoull(text.substr(5), nullptr, 16);
     return a;
-}
-
-// Meaningful only where long double is the x87 80-bit format.
-inline long double toLongDouble(Extended a) {
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    std::memcpy(bytes.data(), &a.significand, 8);
-    std::memcpy(bytes.data() + 8, &a.signExponent, 2);
-    return std::bit_cast<long double>(bytes);
 }
 
 }  // namespace kalvadur::testing

@@ -12,7 +12,10 @@ std::uint64_t OperandGenerator::significand() {
         case 1: return top | (std::uint64_t{1} << below(63));               // one more bit
         case 2: return ~std::uint64_t{0} << below(64) | top;                 // a run of ones from the top
         case 3: return ~std::uint64_t{0} >> below(2) | top;                  // all ones: carries
-        case 4: return (random_() | top) & (~std::uint64_t{0} << below(64)); // few low bits: exact results and ties
+        case 4: {                                                            // few low bits: exact results and ties
+            const std::uint64_t bits = random_() | top;
+            return bits & (~std::uint64_t{0} << below(64));
+        }
         case 5: return top | (~std::uint64_t{0} >> (1 + below(63)));        // a run of ones below the integer bit
         default: return random_() | top;
     }
@@ -45,7 +48,7 @@ Extended OperandGenerator::withExponent(std::int32_t exponent, bool negative) {
 
 Extended OperandGenerator::operand() {
     const bool negative = (random_() & 1) != 0;
-    switch (below(32)) {
+    switch (below(36)) {
         case 0: return Extended::fromParts(negative, 0, 0);
         case 1: return Extended::fromParts(negative, 0, 1);                                    // smallest denormal
         case 2: return Extended::fromParts(negative, 0, Extended::integerBit - 1);             // largest denormal
@@ -56,7 +59,19 @@ Extended OperandGenerator::operand() {
         case 7: return withExponent(-static_cast<std::int32_t>(below(70)), negative);          // denormals
         case 8: return Extended::infinity(negative);
         case 9: return Extended::fromParts(negative, Extended::maxExponent, random_() | 0x8000000000000001);  // NaN, quiet or signaling
-        default: return Extended::fromParts(negative, exponent(), significand());
+        // Encodings no operation produces: a 387 reads the first as a denormal and refuses the rest.
+        case 10: return Extended::fromParts(negative, 0, significand());                                     // pseudo-denormal
+        case 11: {                                                                                             // unnormal
+            const std::uint16_t e = exponent();
+            const std::uint64_t sig = below(8) == 0 ? 0 : significand() >> (1 + below(63));
+            return Extended::fromParts(negative, e, sig);
+        }
+        case 12: return Extended::fromParts(negative, Extended::maxExponent, 0);                             // pseudo-infinity
+        case 13: return Extended::fromParts(negative, Extended::maxExponent, (random_() >> 1) | 1);         // pseudo-NaN
+        default: {
+            const std::uint16_t e = exponent();
+            return Extended::fromParts(negative, e, significand());
+        }
     }
 }
 
@@ -71,7 +86,7 @@ std::pair<Extended, Extended> OperandGenerator::pair() {
         default: exponentB = a.exponent() - 0x3FFF + 3 - static_cast<std::int32_t>(below(8)); break;    // quotients near 1
     }
     Extended b = withExponent(exponentB, negative);
-    if (below(4) == 0) b.significand = a.significand ^ (std::uint64_t{1} << below(64)) | Extended::integerBit;  // close significands
+    if (below(4) == 0) b.significand = (a.significand ^ (std::uint64_t{1} << below(64))) | Extended::integerBit;  // close significands
     if (b.exponent() == 0) b.significand &= ~Extended::integerBit;
     return {a, b};
 }

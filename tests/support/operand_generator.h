@@ -3,7 +3,10 @@
 // Seeded random Extended operands drawn from the classes where arithmetic goes
 // wrong: zeros, denormals and their boundaries, the smallest and largest
 // normals, exponents around overflow, underflow and the 64-bit integer range,
-// significands of single bits and runs of ones, near-ties and carries.
+// significands of single bits and runs of ones, near-ties and carries, and the
+// encodings no operation produces (pseudo-denormals, unnormals,
+// pseudo-infinities, pseudo-NaNs). Each draw is a statement of its own, so
+// every compiler draws the same operands from a seed.
 
 #include <cstdint>
 #include <random>

@@ -1,27 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/x87_reference.h"
 
-#include "tests/support/extended_format.h"
-
-#include <array>
-#include <bit>
-#include <cstring>
-#include <limits>
 #include <stdexcept>
+
+#include "tests/support/long_double_bits.h"
 
 namespace kalvadur::testing {
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 
 namespace {
-
-Extended fromHardware(long double x) {
-    const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(long double)>>(x);
-    Extended a;
-    std::memcpy(&a.significand, bytes.data(), 8);
-    std::memcpy(&a.signExponent, bytes.data() + 8, 2);
-    return a;
-}
 
 void clearStatus() { asm volatile("fnclex" ::: "memory"); }
 
@@ -33,20 +21,45 @@ FloatExceptions readStatus() {
 
 }  // namespace
 
-bool hasX87() { return std::numeric_limits<long double>::digits == 64; }
+// A 387 or later raises the denormal-operand flag on 1 × the smallest
+// denormal; an emulator's x87 (qemu-user's) does not, and against it the
+// comparison would test the emulator.
+bool hasX87() {
+    static const bool faithful = [] {
+        if (!longDoubleIsX87) return false;
+        const auto product = x87Apply(Operation::multiply, fp::fromInt64(1), Extended::fromParts(false, 0, 1));
+        return product.raised == FloatExceptions(FloatException::denormalOperand);
+    }();
+    return faithful;
+}
 
-X87Result x87Apply(X87Operation operation, Extended a, Extended b) {
+X87Result x87Apply(Operation operation, Extended a, Extended b) {
     volatile long double x = toLongDouble(a), y = toLongDouble(b);
     volatile long double z = 0;
     clearStatus();
     switch (operation) {
-        case X87Operation::add: z = x + y; break;
-        case X87Operation::subtract: z = x - y; break;
-        case X87Operation::multiply: z = x * y; break;
-        case X87Operation::divide: z = x / y; break;
+        case Operation::add: z = x + y; break;
+        case Operation::subtract: z = x - y; break;
+        case Operation::multiply: z = x * y; break;
+        case Operation::divide: z = x / y; break;
     }
     const FloatExceptions raised = readStatus();
-    return {fromHardware(z), raised};
+    return {fromLongDouble(z), raised};
+}
+
+X87Ordering x87Compare(Extended a, Extended b) {
+    const long double x = toLongDouble(a), y = toLongDouble(b);
+    std::uint16_t status = 0;
+    // Loading an 80-bit operand checks nothing, so the flags are the compare's.
+    asm volatile("fldt %2\n\tfldt %1\n\tfnclex\n\tfucompp\n\tfnstsw %0"
+                 : "=a"(status)
+                 : "m"(x), "m"(y)
+                 : "st", "st(1)", "memory");
+    const bool c0 = (status & 0x0100) != 0, c2 = (status & 0x0400) != 0, c3 = (status & 0x4000) != 0;
+    const auto raised = FloatExceptions::fromBits(static_cast<std::uint8_t>(status & 0x3F));
+    if (c2) return {std::partial_ordering::unordered, raised};
+    if (c3) return {std::partial_ordering::equivalent, raised};
+    return {c0 ? std::partial_ordering::less : std::partial_ordering::greater, raised};
 }
 
 X87IntResult x87ToInt64(Extended a) {
@@ -63,13 +76,14 @@ X87Result x87FromInt64(std::int64_t value) {
     clearStatus();
     volatile long double z = static_cast<long double>(v);
     const FloatExceptions raised = readStatus();
-    return {fromHardware(z), raised};
+    return {fromLongDouble(z), raised};
 }
 
 #else
 
 bool hasX87() { return false; }
-X87Result x87Apply(X87Operation, Extended, Extended) { throw std::logic_error("no x87 unit"); }
+X87Result x87Apply(Operation, Extended, Extended) { throw std::logic_error("no x87 unit"); }
+X87Ordering x87Compare(Extended, Extended) { throw std::logic_error("no x87 unit"); }
 X87IntResult x87ToInt64(Extended) { throw std::logic_error("no x87 unit"); }
 X87Result x87FromInt64(std::int64_t) { throw std::logic_error("no x87 unit"); }
 

@@ -100,8 +100,10 @@ Extended roundPack(bool sign, std::int32_t exponent, std::uint64_t significand, 
 // As roundPack, for a significand that may have leading zeros.
 Extended normalizeRoundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra, FloatExceptions& raised);
 
-// A finite non-zero operand as (exponent, significand with top bit set); a
-// denormal gets an exponent of 1 - shift, possibly below 1.
+// A finite non-zero supported operand as (exponent, significand with top bit
+// set); a denormal gets an exponent of 1 - shift, possibly below 1. Every
+// divisor reaching the 128-by-64 division comes from here, so its top bit is
+// set and the quotient fits.
 struct Unpacked {
     std::int32_t exponent;
     std::uint64_t significand;
@@ -111,6 +113,20 @@ constexpr Unpacked normalizedOperand(Extended a) {
     if (a.exponent() != 0) return {a.exponent(), a.significand};
     const int shift = std::countl_zero(a.significand);
     return {1 - shift, a.significand << shift};
+}
+
+// What an invalid operation gives: the default NaN, with invalid raised. An
+// unsupported operand makes any operation invalid, before a NaN operand counts.
+inline Extended invalidOperation(FloatExceptions& raised) {
+    raised |= FloatException::invalid;
+    return Extended::defaultNaN();
+}
+
+// A pseudo-denormal as the denormal encoding of its value would be, were
+// there one: exponent 1. Other values unchanged.
+constexpr Extended withoutPseudoDenormal(Extended a) {
+    if (a.exponent() == 0 && (a.significand & Extended::integerBit) != 0) return Extended::fromParts(a.sign(), 1, a.significand);
+    return a;
 }
 
 // The NaN an operation with a NaN operand gives, quieted, by the x87 rules.

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Takes the README's picture of the browser edition, docs/web-screenshot.png:
+# builds the page (build-web/) and photographs it in headless Chromium with
+# Hungarian number settings after Enter. Run it again whenever the page changes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/web-build.sh build-wasm build-web
+/usr/bin/python3 web/tools/screenshot.py build-web docs/web-screenshot.png

@@ -1,0 +1,67 @@
+// The page's way into the core, as plain C functions exported from the
+// WebAssembly module (the link step names them; no emscripten header needed).
+//
+// The page holds one computation state and one floating-point environment,
+// as the desktop window does. A computation leaves one text for the page to
+// read: the result for the result field, or the failure's message as the
+// failure box shows it. Texts travel as UTF-8 with their lengths, so an entry
+// holding a NUL character arrives whole.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/conversion/decimal_separator.h"
+#include "core/displacement.h"
+#include "core/failures/exceptions.h"
+
+namespace {
+
+kalvadur::DisplacementState pageState;
+kalvadur::FloatEnvironment pageEnvironment;
+std::string shownText;
+
+// The failure box ends a message with "." unless its last byte is "." or
+// below it (a blank, a quote mark, a parenthesis, "!" to "-").
+std::string withFinalPeriod(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
+        message.push_back('.');
+    }
+    return message;
+}
+
+}  // namespace
+
+extern "C" {
+
+// What the page should do with the text left by the last computation.
+enum KalvadurOutcome : int { kalvadurResult = 0, kalvadurFailure = 1 };
+
+// Computes from the three entries and the locale's decimal symbol (its first
+// character is the separator).
+int kalvadur_calculate(const char* bore, std::size_t boreLength, const char* stroke, std::size_t strokeLength,
+                       const char* cylinders, std::size_t cylindersLength, const char* decimalSymbol,
+                       std::size_t decimalSymbolLength) {
+    using namespace kalvadur;
+    const char32_t separator = separatorFromDecimalSymbol(std::string_view(decimalSymbol, decimalSymbolLength));
+    try {
+        shownText =
+            calculateDisplacement(std::string_view(bore, boreLength), std::string_view(stroke, strokeLength),
+                                  std::string_view(cylinders, cylindersLength), separator, pageEnvironment, pageState);
+        return kalvadurResult;
+    } catch (const EMathError& failure) {
+        // The next computation starts from a clean environment.
+        pageEnvironment.reset();
+        shownText = withFinalPeriod(failure.message());
+        return kalvadurFailure;
+    } catch (const Exception& failure) {
+        shownText = withFinalPeriod(failure.message());
+        return kalvadurFailure;
+    }
+}
+
+const char* kalvadur_text() { return shownText.data(); }
+
+std::size_t kalvadur_text_length() { return shownText.size(); }
+
+}  // extern "C"

@@ -1,0 +1,315 @@
+"""The browser edition as a person meets it: the built page opened from a
+file:// URL in headless Chromium, driven with real key events and clicks.
+
+    /usr/bin/python3 web/tests/page_test.py PAGE_DIR [unittest options]
+"""
+
+import pathlib
+import sys
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "web" / "tools"))
+import cdp  # noqa: E402
+from cdp import ALT, CTRL, SHIFT  # noqa: E402
+
+PAGE_URL = None  # set from the command line
+STARTUP_RESULT = "343.47"  # 58, 65, 2
+
+
+def desktop_layout():
+    """The desktop window's layout: each control's class, geometry and properties."""
+    controls = {}
+    for widget in ElementTree.parse(ROOT / "resources" / "form1.ui").getroot().iter("widget"):
+        properties = {}
+        for prop in widget.findall("property"):
+            value = prop[0]
+            if value.tag == "rect":
+                properties[prop.get("name")] = tuple(int(value.find(k).text) for k in ("x", "y", "width", "height"))
+            elif value.tag == "color":
+                properties[prop.get("name")] = tuple(int(value.find(k).text) for k in ("red", "green", "blue"))
+            elif value.tag == "font":
+                properties["bold"] = value.findtext("bold") == "true"
+            else:
+                properties[prop.get("name")] = value.text or ""
+        controls[widget.get("name")] = (widget.get("class"), properties)
+    tab_order = [stop.text for stop in ElementTree.parse(ROOT / "resources" / "form1.ui").getroot().iter("tabstop")]
+    return controls, tab_order
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = cdp.Chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def load(self, locale="en-US"):
+        self.browser.send("Emulation.setLocaleOverride")
+        self.browser.send("Emulation.setLocaleOverride", locale=locale)
+        self.browser.navigate(PAGE_URL)
+        self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "true")
+
+    def js(self, expression):
+        return self.browser.evaluate(expression)
+
+    def focused(self):
+        return self.js("document.activeElement.id")
+
+    def selection(self, control):
+        return self.js(f"[{control}.selectionStart, {control}.selectionEnd]")
+
+    def value(self, control):
+        return self.js(f"{control}.value")
+
+    def press(self, key, modifiers=0, times=1):
+        for _ in range(times):
+            self.browser.press(key, modifiers)
+
+    def replace_text(self, text):
+        """Types over the focused field's selected text; an empty text erases it."""
+        if text:
+            self.browser.type(text)
+        else:
+            self.press("Backspace")
+
+    def click_on(self, control):
+        x, y = self.js(f"(r => [r.x + r.width / 2, r.y + r.height / 2])({control}.getBoundingClientRect())")
+        self.browser.click(x, y)
+
+    def failure_box(self):
+        return self.js("failureBox.open ? failureMessage.textContent : null")
+
+    def accessibility_nodes(self):
+        """(role, name, description) of each node the accessibility tree exposes."""
+        nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
+        return [(n["role"]["value"], n.get("name", {}).get("value"), n.get("description", {}).get("value"))
+                for n in nodes if not n.get("ignored")]
+
+    # The window.
+
+    def test_layout_is_the_desktop_layout(self):
+        self.load()
+        controls, _ = desktop_layout()
+        window = self.js("(r => [r.x, r.y, r.width, r.height])(Form1.getBoundingClientRect())")
+        self.assertEqual(tuple(window), controls["Form1"][1]["geometry"])
+        for name, (kind, properties) in controls.items():
+            if name == "Form1":
+                continue
+            with self.subTest(control=name):
+                placed = self.js(f"""(() => {{
+                    const c = document.getElementById('{name}'), r = c.getBoundingClientRect();
+                    const w = Form1.getBoundingClientRect(), s = getComputedStyle(c);
+                    return {{x: r.x - w.x - Form1.clientLeft, y: r.y - w.y - Form1.clientTop,
+                             width: r.width, height: r.height, text: c instanceof HTMLInputElement ? c.value : c.textContent,
+                             size: s.fontSize, weight: s.fontWeight, color: s.color}};
+                }})()""")
+                x, y, width, height = properties["geometry"]
+                self.assertEqual((placed["x"], placed["y"]), (x, y))
+                if kind != "QLabel":  # labels size themselves to their text in the font at hand
+                    self.assertEqual((placed["width"], placed["height"]), (width, height))
+                self.assertEqual(placed["text"], properties["text"])
+                self.assertEqual(placed["size"], f"{-int(properties['fontHeight'])}px")
+                self.assertEqual(int(placed["weight"]) >= 700, properties["bold"])
+                if isinstance(properties["fontColor"], tuple):
+                    self.assertEqual(placed["color"], "rgb({}, {}, {})".format(*properties["fontColor"]))
+
+    def test_start_up(self):
+        self.load()
+        self.assertEqual(self.js("document.title"), "Kalvadur")
+        self.assertEqual([self.value(c) for c in ("loket", "hajt", "szog", "tav")], ["58", "65", "2", ""])
+        self.assertEqual(self.focused(), "loket")
+        self.assertEqual(self.selection("loket"), [0, 2])
+        self.assertIsNone(self.failure_box())
+
+    def test_accessible_names(self):
+        self.load()
+        controls, tab_order = desktop_layout()
+        nodes = self.accessibility_nodes()
+        edits = [name for name in tab_order if controls[name][0] == "QLineEdit"]
+        self.assertEqual([name for role, name, _ in nodes if role == "textbox"],
+                         [controls[name][1]["accessibleName"] for name in edits])
+        self.assertIn(("button", "OK", controls["Button1"][1]["accessibleDescription"]), nodes)
+
+    # The keyboard.
+
+    def test_tab_order_wraps_and_selects_what_it_enters(self):
+        self.load()
+        _, tab_order = desktop_layout()
+        forward, backward = [], []
+        for _ in tab_order:
+            self.press("Tab")
+            forward.append(self.focused())
+            if forward[-1] != "Button1":
+                self.assertEqual(self.selection(forward[-1]), [0, len(self.value(forward[-1]))])
+        for _ in tab_order:
+            self.press("Tab", SHIFT)
+            backward.append(self.focused())
+        self.assertEqual(forward, tab_order[1:] + tab_order[:1])
+        self.assertEqual(backward, list(reversed(tab_order)))
+
+    def test_click_into_a_field_does_not_select(self):
+        self.load()
+        self.click_on("hajt")
+        self.assertEqual(self.focused(), "hajt")
+        start, end = self.selection("hajt")
+        self.assertEqual(start, end)
+        self.click_on("Label2")  # a caption takes no focus
+        self.assertEqual(self.focused(), "hajt")
+
+    def test_arrows_move_focus_only_from_the_button(self):
+        self.load()
+        for key, expected in (("ArrowRight", "loket"), ("ArrowDown", "loket"), ("ArrowLeft", "tav"), ("ArrowUp", "tav")):
+            with self.subTest(key=key):
+                self.click_on("Button1")
+                self.press(key)
+                self.assertEqual(self.focused(), expected)
+        # In a field the arrows move the caret, Up and Down like Left and Right.
+        self.press("Tab", SHIFT, times=3)
+        self.assertEqual((self.focused(), self.selection("loket")), ("loket", [0, 2]))
+        self.press("ArrowUp")
+        self.assertEqual((self.focused(), self.selection("loket")), ("loket", [1, 1]))
+        self.press("ArrowDown")
+        self.assertEqual(self.selection("loket"), [2, 2])
+        self.press("ArrowLeft")
+        self.press("ArrowDown", SHIFT)
+        self.assertEqual((self.focused(), self.selection("loket")), ("loket", [1, 2]))
+
+    def test_enter_computes_from_every_control(self):
+        self.load()
+        _, tab_order = desktop_layout()
+        for target in tab_order:
+            with self.subTest(control=target):
+                while self.focused() != "tav":
+                    self.press("Tab")
+                self.replace_text("x")
+                while self.focused() != target:
+                    self.press("Tab")
+                self.press("Enter")
+                self.assertEqual(self.value("tav"), STARTUP_RESULT)
+        # Space on the focused button, and a click on it.
+        for press in (lambda: self.press("Space"), lambda: self.click_on("Button1")):
+            self.press("Tab", SHIFT)
+            self.replace_text("x")
+            self.press("Tab")
+            press()
+            self.assertEqual((self.focused(), self.value("tav")), ("Button1", STARTUP_RESULT))
+
+    def test_enter_with_a_modifier_and_escape_do_nothing(self):
+        self.load()
+        for control in ("szog", "Button1"):
+            while self.focused() != control:
+                self.press("Tab")
+            for key, modifiers in (("Enter", SHIFT), ("Enter", CTRL), ("Enter", ALT), ("Escape", 0)):
+                with self.subTest(control=control, key=key, modifiers=modifiers):
+                    self.press(key, modifiers)
+                    self.assertEqual((self.value("tav"), self.focused(), self.failure_box()), ("", control, None))
+        self.press("Enter")
+        self.assertEqual(self.value("tav"), STARTUP_RESULT)
+
+    # The separator.
+
+    def test_hungarian_separator(self):
+        self.load("hu-HU")
+        self.replace_text("58,5")
+        self.press("Enter")
+        self.assertEqual(self.value("tav"), "349,42")
+        self.press("Tab", times=5)
+        self.replace_text("58.5")
+        self.press("Enter")
+        self.assertEqual(self.failure_box(), "'58.5' is not a valid floating point value.")
+        self.press("Enter")
+        self.assertEqual(self.value("tav"), "349,42")
+
+    def test_separator_is_read_again_when_the_window_gets_the_focus(self):
+        self.load("en-US")
+        self.press("Enter")
+        self.assertEqual(self.value("tav"), STARTUP_RESULT)
+        self.browser.send("Emulation.setLocaleOverride")
+        self.browser.send("Emulation.setLocaleOverride", locale="hu-HU")
+        other = self.browser.send("Target.createTarget", url="about:blank")["targetId"]
+        try:
+            self.browser.wait_for("!document.hasFocus()")
+        finally:
+            self.browser.send("Target.closeTarget", targetId=other)
+        self.browser.send("Page.bringToFront")
+        self.browser.wait_for("document.hasFocus()")
+        self.press("Enter")
+        self.assertEqual(self.value("tav"), "343,47")
+
+    # Failures.
+
+    def test_bad_entry_shows_the_failure_box(self):
+        self.load()
+        self.press("Enter")
+        self.replace_text("abc")
+        self.press("Enter")
+        self.assertEqual(self.failure_box(), "'abc' is not a valid floating point value.")
+        self.assertEqual(self.js("failureCaption.textContent"), "Kalvadur")
+        self.assertEqual(self.js("[...failureBox.querySelectorAll('button')].map(b => b.textContent)"), ["OK"])
+        self.assertIn(("alertdialog", "Kalvadur", "'abc' is not a valid floating point value."),
+                      self.accessibility_nodes())
+        self.assertEqual(self.value("tav"), STARTUP_RESULT)
+        # The window takes no input while the box is up.
+        self.browser.type("9")
+        self.click_on("Button1")
+        self.assertEqual((self.value("loket"), self.value("tav")), ("abc", STARTUP_RESULT))
+        self.press("Enter")
+        self.assertIsNone(self.failure_box())
+        self.assertEqual((self.focused(), self.selection("loket")), ("loket", [0, 3]))
+        self.replace_text("100")
+        self.press("Enter")
+        self.assertEqual(self.value("tav"), "1021.02")
+
+    def test_focus_goes_back_where_it_was(self):
+        # field made bad, its entry, the control that computes, its key, the key that closes the box
+        rows = (
+            ("hajt", "6 5", "szog", "Enter", "Escape", "'6 5' is not a valid floating point value."),
+            ("szog", "", "Button1", "Space", "Space", "'' is not a valid floating point value."),
+            ("loket", " 1e5000", "tav", "Enter", "Enter", "' 1e5000' is not a valid floating point value."),
+        )
+        for field, entry, control, compute, close, message in rows:
+            with self.subTest(field=field, control=control):
+                self.load()
+                while self.focused() != field:
+                    self.press("Tab")
+                self.replace_text(entry)
+                while self.focused() != control:
+                    self.press("Tab")
+                self.press(compute)
+                self.assertEqual(self.failure_box(), message)
+                self.press(close)
+                self.assertIsNone(self.failure_box())
+                self.assertEqual((self.focused(), self.value("tav")), (control, ""))
+
+    def test_floating_point_failures_leave_the_next_computation_clean(self):
+        for bore, message in (("1.1e2466", "Floating point overflow."), ("1.09e10", "Invalid floating point operation.")):
+            with self.subTest(bore=bore):
+                self.load()
+                self.press("Enter")
+                self.replace_text(bore)
+                self.press("Enter")
+                self.assertEqual(self.failure_box(), message)
+                self.press("Enter")
+                self.assertEqual(self.value("tav"), STARTUP_RESULT)
+                self.replace_text("100")
+                self.press("Enter")
+                self.assertEqual(self.value("tav"), "1021.02")
+
+
+def main():
+    global PAGE_URL
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    page = pathlib.Path(sys.argv.pop(1)).resolve() / "index.html"
+    if not page.is_file():
+        sys.exit(f"no page at {page}: build it with make web")
+    PAGE_URL = page.as_uri()
+    unittest.main(verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
