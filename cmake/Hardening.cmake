@@ -3,7 +3,9 @@
 # format-string checks, fortified C library calls where the code is
 # optimised, and a read-only relocation table bound at start-up. Included
 # before the sub-directories are added, so that every target inherits them.
-if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR WIN32 OR APPLE)
+# Not for WebAssembly, which has no stack protector run-time and no ELF
+# relocations.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR WIN32 OR APPLE OR EMSCRIPTEN)
   return()
 endif()
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The core on other processors, compilers and systems. For each target below
 # it builds the core, its tests and kalvadur_core_dump (optimised, warnings as
 # errors, in build-cross/<target>/, GoogleTest built there from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Benchmark of the browser edition (not a test): page weight raw and gzip,
 # time from navigation start to ready (median of 10 loads in headless
 # Chromium), and one computation in WebAssembly against native.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the browser edition with emscripten: the core as WebAssembly and the
 # static page, into one folder that needs nothing else (build-web/).
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of the browser edition, docs/web-screenshot.png:
 # builds the page (build-web/) and photographs it in headless Chromium with
 # Hungarian number settings after Enter. Run it again whenever the page changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's way into the core, as plain C functions exported from the
 // WebAssembly module (the link step names them; no emscripten header needed).
 //

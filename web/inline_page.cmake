@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the page as one file: the stylesheet and the scripts that index.html
 # links go inside it, so that it loads with one read, from a server or from
 # a file:// URL alike.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Linux on aarch64 with Debian's cross compiler (g++-aarch64-linux-gnu). Programs run
 # under qemu-user with the target's libraries from /usr/aarch64-linux-gnu, so that
 # ctest and gtest_discover_tests can start them without a binfmt handler.

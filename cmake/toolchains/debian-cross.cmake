@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the toolchain files for Debian's cross compilers share: the compilers
 # named after the target triple, and libraries, headers and packages looked
 # for only under the target's own root (/usr/<triple>), programs on the host.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit x86 Linux with Debian's cross compiler (g++-i686-linux-gnu), linked
 # statically so that the programs need no 32-bit libraries on the host. Its
 # long double is the x87 unit, and it has no 128-bit integers: the portable

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Linux on s390x with Debian's cross compiler (g++-s390x-linux-gnu). Programs run
 # under qemu-user with the target's libraries from /usr/s390x-linux-gnu, so that
 # ctest and gtest_discover_tests can start them without a binfmt handler.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The host, x86_64 Linux, with Clang, optimised for this very processor: a
 # second compiler's view of the same code, with whatever instructions
 # -march=native allows.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Windows x86_64 with Debian's MinGW-w64 (g++-mingw-w64-x86-64), in its
 # POSIX threads flavour (GoogleTest needs std::mutex, which the win32 flavour
 # of GCC 12 lacks), linked statically so that no compiler DLL has to be

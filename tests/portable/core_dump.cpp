@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints what the core computes over fixed, seeded inputs, so that builds for
 // different processors, compilers and C libraries can be compared byte for
 // byte: a single differing bit anywhere shows up as a differing line. Reads

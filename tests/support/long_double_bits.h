@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Extended and the compiler's long double, for the tests, the benchmarks and
 // the fuzz targets, which set the core against the C library and the hardware.

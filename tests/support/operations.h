@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four arithmetic operations as data, for tables of cases, the seeded
 // sweeps against the x87 unit and the dump that compares platforms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times one displacement computation, the start-up entries through the whole
 // computation, by running it many times. The same source runs natively and
 // as WebAssembly under node, so the two figures compare like with like.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window's behaviour: its keyboard, the computation behind
 // "OK" in the WebAssembly core (core.js), and the failure box.
 (function () {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The browser edition as a person meets it: the built page opened from a
 file:// URL in headless Chromium, driven with real key events and clicks.
 

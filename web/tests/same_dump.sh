@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The core's seeded dump gives the same bytes from the WebAssembly build under
 # node as from the native build.
 #   same_dump.sh NATIVE_DUMP WASM_DUMP.js

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Measures the browser edition (scripts/web-bench.sh builds what it needs).
 
 - page weight: every file the page loads, raw and gzip-compressed;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A small client of headless Chromium over the DevTools protocol.
 
 Starts Debian's chromium with a fresh profile, attaches to its one page and

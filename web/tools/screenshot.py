@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Takes the README's picture of the browser edition: the built page from a
 file:// URL in headless Chromium with Hungarian number settings, after Enter
 has computed the start-up entries.
