@@ -51,7 +51,7 @@ Extended subtractMagnitudes(bool sign, Aligned x, Aligned y, FloatExceptions& ra
 }  // namespace
 
 Extended add(Extended a, Extended b, FloatExceptions& raised) {
-    if (a.isUnsupported() || b.isUnsupported()) return invalidOperation(raised);
+    if (eitherUnsupported(a, b)) return invalidOperation(raised);
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, raised);
     if (a.isInfinity() || b.isInfinity()) {
         if (a.isInfinity() && b.isInfinity() && a.sign() != b.sign()) return invalidOperation(raised);

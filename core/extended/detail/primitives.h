@@ -114,8 +114,13 @@ constexpr Unpacked normalizedOperand(Extended a) {
     return {1 - shift, a.significand << shift};
 }
 
-// What an invalid operation gives: the default NaN, with invalid raised. An
-// unsupported operand makes any operation invalid, before a NaN operand counts.
+// An unsupported operand makes any operation invalid, before a NaN operand
+// counts. Two integer bits set, the common case, rule both out in one test.
+constexpr bool eitherUnsupported(Extended a, Extended b) {
+    return (a.significand & b.significand & Extended::integerBit) == 0 && (a.isUnsupported() || b.isUnsupported());
+}
+
+// What an invalid operation gives: the default NaN, with invalid raised.
 inline Extended invalidOperation(FloatExceptions& raised) {
     raised |= FloatException::invalid;
     return Extended::defaultNaN();
