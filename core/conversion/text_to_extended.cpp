@@ -21,7 +21,7 @@ constexpr std::int64_t exponentDigitLimit = 500;
 
 // Long runs are skipped eight characters at a time where their digits cannot
 // change the outcome: leading zeros, and whatever follows an overflow.
-constexpr std::uint64_t everyByte(unsigned char c) { return 0x0101010101010101 * c; }
+constexpr std::uint64_t everyByte(unsigned char c) { return std::uint64_t{0x0101010101010101} * c; }
 
 std::uint64_t eightCharacters(std::string_view text, std::size_t i) {
     std::uint64_t chunk = 0;
