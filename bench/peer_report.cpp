@@ -38,6 +38,8 @@ std::string humanTime(double seconds) {
     char buffer[32];
     if (seconds >= 1e-3)
         std::snprintf(buffer, sizeof buffer, "%.2f ms", seconds * 1e3);
+    else if (seconds >= 1e-6)
+        std::snprintf(buffer, sizeof buffer, "%.1f us", seconds * 1e6);
     else
         std::snprintf(buffer, sizeof buffer, "%.1f ns", seconds * 1e9);
     return buffer;

@@ -114,6 +114,14 @@ constexpr Unpacked normalizedOperand(Extended a) {
     return {1 - shift, a.significand << shift};
 }
 
+// Both operands normal numbers: no special value, no denormal, nothing
+// unsupported.
+constexpr bool bothNormal(Extended a, Extended b) {
+    constexpr unsigned normalExponents = Extended::maxExponent - 1;  // 1 .. 0x7FFE, counted from 0
+    return (a.significand & b.significand & Extended::integerBit) != 0 && a.exponent() - 1u < normalExponents &&
+           b.exponent() - 1u < normalExponents;
+}
+
 // An unsupported operand makes any operation invalid, before a NaN operand
 // counts. Two integer bits set, the common case, rule both out in one test.
 constexpr bool eitherUnsupported(Extended a, Extended b) {
