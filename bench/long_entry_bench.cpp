@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Entries of ten million characters: the conversion reads every digit, so
-// its time grows with the length; it must stay well under a second. The
-// peer is strtold on the same text.
+// Entries of ten million characters: the conversion reads every character,
+// so its time grows with the length; it must take no longer than strtold on
+// the same text (leading zeros and the digits after an overflow are skipped
+// eight at a time).
 
 #include <benchmark/benchmark.h>
 

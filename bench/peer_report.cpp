@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -11,22 +10,21 @@ namespace kalvadur::bench {
 
 namespace {
 
-// What each group of benchmarks is held to: a ratio to its peer, or a time.
+// What each group of benchmarks is held to: a ratio to its peer.
 struct Goal {
     std::string_view prefix;
-    std::optional<double> maxRatio;
-    std::optional<double> maxSeconds;
+    double maxRatio;
     std::string_view text;
 };
 
 constexpr Goal goals[] = {
-    {"TextToNumber/", 1.0, {}, "at least as fast"},
-    {"NumberToText/", 0.5, {}, "at most half the time"},
-    {"Multiply/", 5.0, {}, "within 5x"},
-    {"Add/", 5.0, {}, "within 5x"},
-    {"Divide/", 3.0, {}, "within 3x"},
-    {"DivideByUnnormal/", 2.0, {}, "at most 2x an ordinary divide"},
-    {"LongEntry/", {}, 1.0, "well under 1 s"},
+    {"TextToNumber/", 1.0, "at least as fast"},
+    {"NumberToText/", 0.5, "at most half the time"},
+    {"Multiply/", 5.0, "within 5x"},
+    {"Add/", 5.0, "within 5x"},
+    {"Divide/", 3.0, "within 3x"},
+    {"DivideByUnnormal/", 2.0, "at most 2x an ordinary divide"},
+    {"LongEntry/", 1.0, "at most as long as strtold"},
 };
 
 const Goal* goalFor(std::string_view name) {
@@ -41,6 +39,8 @@ std::string humanTime(double seconds) {
     char buffer[32];
     if (seconds >= 1e-3)
         std::snprintf(buffer, sizeof buffer, "%.2f ms", seconds * 1e3);
+    else if (seconds >= 1e-6)
+        std::snprintf(buffer, sizeof buffer, "%.1f us", seconds * 1e6);
     else
         std::snprintf(buffer, sizeof buffer, "%.1f ns", seconds * 1e9);
     return buffer;
@@ -78,8 +78,7 @@ void PeerReporter::Finalize() {
             hadPeer = true;
             const double ratio = ours / other.seconds;
             std::string verdict = "-";
-            if (goal && goal->maxRatio) verdict = std::string(ratio <= *goal->maxRatio ? "met: " : "MISSED: ") + std::string(goal->text);
-            if (goal && goal->maxSeconds) verdict = std::string(ours < *goal->maxSeconds ? "met: " : "MISSED: ") + std::string(goal->text);
+            if (goal) verdict = std::string(ratio <= goal->maxRatio ? "met: " : "MISSED: ") + std::string(goal->text);
             const std::string label = std::string(groupOf(name)) + "ours vs " + peer.substr(groupOf(peer).size());
             std::snprintf(line, sizeof line, "%-52s %12s %12s %7.2fx  %s\n", label.c_str(), humanTime(ours).c_str(),
                           humanTime(other.seconds).c_str(), ratio, verdict.c_str());

@@ -27,7 +27,7 @@ namespace {
 using kalvadur::Extended;
 using kalvadur::fuzz::fail;
 
-std::array<Extended, 3> entries(const kalvadur::DisplacementState& state) {
+std::array<Extended, 3> entryVariables(const kalvadur::DisplacementState& state) {
     return {state.Bore, state.Stroke, state.CylinderCount};
 }
 
@@ -58,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     const auto texts = splitEntries(input);
 
-    std::array<std::optional<Extended>, 3> parsed;
+    std::array<std::optional<Extended>, 3> entries;
     std::size_t firstBad = texts.size();
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        parsed[k] = kalvadur::parseExtended(texts[k], separator);
-        if (!parsed[k] && firstBad == texts.size()) firstBad = k;
+        entries[k] = kalvadur::parseExtended(texts[k], separator);
+        if (!entries[k] && firstBad == texts.size()) firstBad = k;
     }
     const kalvadur::DisplacementState before = state;
 
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const kalvadur::DisplacementState after = state;
         if (firstBad != texts.size()) fail("a computation with a bad entry succeeded", input);
         for (std::size_t k = 0; k < texts.size(); ++k)
-            if (entries(after)[k] != *parsed[k]) fail("an entry variable does not hold its entry", input);
+            if (entryVariables(after)[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
         if (after.ShownDisplacement.sign() && after.ShownDisplacement.isZero()) fail("a negative zero is shown", input);
         if (shown != kalvadur::extendedToText(after.ShownDisplacement, separator)) fail("the result text is not ShownDisplacement", input);
         if (!kalvadur::parseExtended(shown, separator)) fail("the result text is not a valid entry", shown);
@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (failure.message() != kalvadur::fuzz::quoted(texts[firstBad])) fail("the message does not quote the first bad entry", input);
         const kalvadur::DisplacementState after = state;
         for (std::size_t k = 0; k < texts.size(); ++k) {
-            const Extended expected = k < firstBad ? *parsed[k] : entries(before)[k];
-            if (entries(after)[k] != expected) fail("the entry variables are not written exactly up to the bad entry", input);
+            const Extended expected = k < firstBad ? *entries[k] : entryVariables(before)[k];
+            if (entryVariables(after)[k] != expected) fail("the entry variables are not written exactly up to the bad entry", input);
         }
         if (after.Displacement != before.Displacement || after.ShownDisplacement != before.ShownDisplacement)
             fail("a bad entry changed the results", input);
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kind != "EOverflow" && kind != "EInvalidOp") fail("a floating-point failure that cannot arise here", kind);
         const kalvadur::DisplacementState after = state;
         for (std::size_t k = 0; k < texts.size(); ++k)
-            if (entries(after)[k] != *parsed[k]) fail("an entry variable does not hold its entry", input);
+            if (entryVariables(after)[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
         // An overflow comes from the product, before Displacement is written;
         // an invalid operation from its rounding to hundredths, after.
         if (kind == "EOverflow" && after.Displacement != before.Displacement) fail("an overflow wrote Displacement", input);

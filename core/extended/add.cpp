@@ -49,10 +49,16 @@ Extended subtractMagnitudes(bool sign, Aligned x, Aligned y, FloatExceptions& ra
     return normalizeRoundPack(sign, x.exponent, difference, extra, raised);
 }
 
+Extended addFinite(Extended a, Extended b, FloatExceptions& raised) {
+    if (a.sign() == b.sign()) return addMagnitudes(a.sign(), aligned(a), aligned(b), raised);
+    return subtractMagnitudes(a.sign(), aligned(a), aligned(b), raised);
+}
+
 }  // namespace
 
 Extended add(Extended a, Extended b, FloatExceptions& raised) {
-    if (a.isUnsupported() || b.isUnsupported()) return invalidOperation(raised);
+    if (bothNormal(a, b)) [[likely]] return addFinite(a, b, raised);  // the common case needs none of the tests below
+    if (eitherUnsupported(a, b)) return invalidOperation(raised);
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, raised);
     if (a.isInfinity() || b.isInfinity()) {
         if (a.isInfinity() && b.isInfinity() && a.sign() != b.sign()) return invalidOperation(raised);
@@ -63,8 +69,7 @@ Extended add(Extended a, Extended b, FloatExceptions& raised) {
     if (a.isZero() && b.isZero()) return Extended::fromParts(a.sign() && b.sign(), 0, 0);
     if (a.isZero()) return withoutPseudoDenormal(b);
     if (b.isZero()) return withoutPseudoDenormal(a);
-    if (a.sign() == b.sign()) return addMagnitudes(a.sign(), aligned(a), aligned(b), raised);
-    return subtractMagnitudes(a.sign(), aligned(a), aligned(b), raised);
+    return addFinite(a, b, raised);
 }
 
 Extended subtract(Extended a, Extended b, FloatExceptions& raised) {

@@ -6,7 +6,7 @@
 namespace kalvadur::fp {
 
 std::partial_ordering compare(Extended a, Extended b, FloatExceptions& raised) {
-    const bool unsupported = a.isUnsupported() || b.isUnsupported();
+    const bool unsupported = detail::eitherUnsupported(a, b);
     if (unsupported || a.isNaN() || b.isNaN()) {
         if (unsupported || a.isSignalingNaN() || b.isSignalingNaN()) raised |= FloatException::invalid;
         return std::partial_ordering::unordered;

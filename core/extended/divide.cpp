@@ -6,7 +6,7 @@ namespace kalvadur::fp {
 Extended divide(Extended a, Extended b, FloatExceptions& raised) {
     using namespace detail;
     const bool sign = a.sign() != b.sign();
-    if (a.isUnsupported() || b.isUnsupported()) return invalidOperation(raised);
+    if (eitherUnsupported(a, b)) return invalidOperation(raised);
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, raised);
     if (a.isInfinity()) {
         if (b.isInfinity()) return invalidOperation(raised);

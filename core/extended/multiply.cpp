@@ -6,7 +6,7 @@ namespace kalvadur::fp {
 Extended multiply(Extended a, Extended b, FloatExceptions& raised) {
     using namespace detail;
     const bool sign = a.sign() != b.sign();
-    if (a.isUnsupported() || b.isUnsupported()) return invalidOperation(raised);
+    if (eitherUnsupported(a, b)) return invalidOperation(raised);
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, raised);
     if (a.isInfinity() || b.isInfinity()) {
         if (a.isZero() || b.isZero()) return invalidOperation(raised);

@@ -115,8 +115,21 @@ constexpr Unpacked normalizedOperand(Extended a) {
     return {1 - shift, a.significand << shift};
 }
 
-// What an invalid operation gives: the default NaN, with invalid raised. An
-// unsupported operand makes any operation invalid, before a NaN operand counts.
+// Both operands normal numbers: no special value, no denormal, nothing
+// unsupported.
+constexpr bool bothNormal(Extended a, Extended b) {
+    constexpr unsigned normalExponents = Extended::maxExponent - 1;  // 1 .. 0x7FFE, counted from 0
+    return (a.significand & b.significand & Extended::integerBit) != 0 && a.exponent() - 1u < normalExponents &&
+           b.exponent() - 1u < normalExponents;
+}
+
+// An unsupported operand makes any operation invalid, before a NaN operand
+// counts. Two integer bits set, the common case, rule both out in one test.
+constexpr bool eitherUnsupported(Extended a, Extended b) {
+    return (a.significand & b.significand & Extended::integerBit) == 0 && (a.isUnsupported() || b.isUnsupported());
+}
+
+// What an invalid operation gives: the default NaN, with invalid raised.
 inline Extended invalidOperation(FloatExceptions& raised) {
     raised |= FloatException::invalid;
     return Extended::defaultNaN();
