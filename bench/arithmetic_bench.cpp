@@ -41,8 +41,9 @@ struct Operands {
         };
         for (std::size_t i = 0; i < operandCount; ++i) {
             left[i] = draw();
-            right[i] = i % 4 == 0 ? fp::negate(Extended{left[i].significand ^ (random() & 0xFFFF), left[i].signExponent})
-                                  : draw();
+            right[i] = i % 4 == 0
+                           ? fp::negate(Extended{left[i].significand ^ (random() & 0xFFFF), left[i].signExponent})
+                           : draw();
             const std::uint64_t shift = 1 + random() % 63;
             unnormalRight[i] = Extended{right[i].significand >> shift, right[i].signExponent};
             hardwareLeft[i] = kalvadur::bench::toLongDouble(left[i]);

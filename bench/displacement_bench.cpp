@@ -22,7 +22,8 @@ void ours(benchmark::State& state) {
         std::string text = kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, variables);
         benchmark::DoNotOptimize(text);
     }
-    if (kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, variables) != "343.47") state.SkipWithError("wrong result");
+    if (kalvadur::calculateDisplacement("58", "65", "2", U'.', environment, variables) != "343.47")
+        state.SkipWithError("wrong result");
 }
 
 void hardware(benchmark::State& state) {
@@ -33,7 +34,8 @@ void hardware(benchmark::State& state) {
         const long double bore = std::strtold(entries[0], nullptr);
         const long double stroke = std::strtold(entries[1], nullptr);
         const long double cylinders = std::strtold(entries[2], nullptr);
-        const long double displacement = bore * bore / 4 * std::numbers::pi_v<long double> * stroke * cylinders / 100 / 10;
+        const long double displacement =
+            bore * bore / 4 * std::numbers::pi_v<long double> * stroke * cylinders / 100 / 10;
         const long double shown = static_cast<long double>(std::llrint(displacement * 100)) / 100;
         const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", shown);
         benchmark::DoNotOptimize(length);

@@ -64,7 +64,8 @@ void PeerReporter::Finalize() {
     std::ranges::sort(figures_, {}, &Figure::order);
     std::ostream& out = GetOutputStream();
     char line[200];
-    std::snprintf(line, sizeof line, "\n%-52s %12s %12s %8s  %s\n", "Ours against its peer", "ours", "peer", "ratio", "goal");
+    std::snprintf(line, sizeof line, "\n%-52s %12s %12s %8s  %s\n", "Ours against its peer", "ours", "peer", "ratio",
+                  "goal");
     out << line;
     for (const Figure& figure : figures_) {
         const std::string& name = figure.name;

@@ -67,21 +67,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kalvadur::DisplacementState before = state;
 
     try {
-        const std::string shown = kalvadur::calculateDisplacement(texts[0], texts[1], texts[2], separator, environment, state);
+        const std::string shown =
+            kalvadur::calculateDisplacement(texts[0], texts[1], texts[2], separator, environment, state);
         const kalvadur::DisplacementState after = state;
         if (firstBad != texts.size()) fail("a computation with a bad entry succeeded", input);
         for (std::size_t k = 0; k < texts.size(); ++k)
             if (entryVariables(after)[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
         if (after.ShownDisplacement.sign() && after.ShownDisplacement.isZero()) fail("a negative zero is shown", input);
-        if (shown != kalvadur::extendedToText(after.ShownDisplacement, separator)) fail("the result text is not ShownDisplacement", input);
+        if (shown != kalvadur::extendedToText(after.ShownDisplacement, separator))
+            fail("the result text is not ShownDisplacement", input);
         if (!kalvadur::parseExtended(shown, separator)) fail("the result text is not a valid entry", shown);
     } catch (const kalvadur::EConvertError& failure) {
         if (firstBad == texts.size()) fail("EConvertError although every entry is valid", input);
-        if (failure.message() != kalvadur::fuzz::quoted(texts[firstBad])) fail("the message does not quote the first bad entry", input);
+        if (failure.message() != kalvadur::fuzz::quoted(texts[firstBad]))
+            fail("the message does not quote the first bad entry", input);
         const kalvadur::DisplacementState after = state;
         for (std::size_t k = 0; k < texts.size(); ++k) {
             const Extended expected = k < firstBad ? *entries[k] : entryVariables(before)[k];
-            if (entryVariables(after)[k] != expected) fail("the entry variables are not written exactly up to the bad entry", input);
+            if (entryVariables(after)[k] != expected)
+                fail("the entry variables are not written exactly up to the bad entry", input);
         }
         if (after.Displacement != before.Displacement || after.ShownDisplacement != before.ShownDisplacement)
             fail("a bad entry changed the results", input);
@@ -94,8 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (entryVariables(after)[k] != *entries[k]) fail("an entry variable does not hold its entry", input);
         // An overflow comes from the product, before Displacement is written;
         // an invalid operation from its rounding to hundredths, after.
-        if (kind == "EOverflow" && after.Displacement != before.Displacement) fail("an overflow wrote Displacement", input);
-        if (after.ShownDisplacement != before.ShownDisplacement) fail("a floating-point failure wrote ShownDisplacement", input);
+        if (kind == "EOverflow" && after.Displacement != before.Displacement)
+            fail("an overflow wrote Displacement", input);
+        if (after.ShownDisplacement != before.ShownDisplacement)
+            fail("a floating-point failure wrote ShownDisplacement", input);
         environment.reset();  // as the window does after a floating-point failure
     }
     return 0;

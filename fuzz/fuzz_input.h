@@ -35,7 +35,8 @@ inline std::string printable(std::string_view text) {
 }
 
 [[noreturn]] inline void fail(std::string_view what, std::string_view detail) {
-    std::fprintf(stderr, "FAILED CHECK: %.*s\n  %s\n", static_cast<int>(what.size()), what.data(), printable(detail).c_str());
+    std::fprintf(stderr, "FAILED CHECK: %.*s\n  %s\n", static_cast<int>(what.size()), what.data(),
+                 printable(detail).c_str());
     std::abort();
 }
 

@@ -74,7 +74,8 @@ std::optional<Extended> correctlyRounded(std::string_view text, std::string_view
 }
 
 void checkAccepted(std::string_view text, char32_t separator, Extended value) {
-    if (kalvadur::textToExtended(text, separator) != value) fail("textToExtended gives another value than parseExtended", text);
+    if (kalvadur::textToExtended(text, separator) != value)
+        fail("textToExtended gives another value than parseExtended", text);
 
     const std::string shown = kalvadur::extendedToText(value, separator);
     if (shown.empty() || characterCount(shown) > 23) fail("number-to-text gives an empty or over-long text", shown);
@@ -96,7 +97,8 @@ void checkRejected(std::string_view text, char32_t separator) {
     try {
         kalvadur::textToExtended(text, separator);
     } catch (const kalvadur::EConvertError& failure) {
-        if (failure.message() != kalvadur::fuzz::quoted(text)) fail("the message does not quote the text whole", failure.message());
+        if (failure.message() != kalvadur::fuzz::quoted(text))
+            fail("the message does not quote the text whole", failure.message());
         return;
     }
     fail("textToExtended accepts a text parseExtended rejects", text);

@@ -29,7 +29,7 @@ sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra"
 sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-apps libxcb1-dev weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
-  dpkg-dev file lintian desktop-file-utils appstream"
+  dpkg-dev file lintian desktop-file-utils appstream clang-format-14"
 # CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.
 sets[package]="${build[*]} dpkg-dev file"
 sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"

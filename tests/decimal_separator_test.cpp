@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The decimal separator taken from a locale's decimal symbol.
+#include "core/conversion/decimal_separator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "core/conversion/decimal_separator.h"
 
 namespace kalvadur {
 namespace {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The computation behind "OK": entry texts to the result text, the variables it
 // leaves behind, and the failures with their messages.
+#include "core/displacement.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "core/displacement.h"
 #include "core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
 #include "tests/support/long_double_bits.h"
@@ -22,7 +23,8 @@ class DisplacementTest : public ::testing::Test {
 protected:
     void SetUp() override { environment.reset(); }
     // The computation as the window runs it, with its environment and state.
-    std::string calculate(std::string_view bore, std::string_view stroke, std::string_view cylinders, char32_t separator = U'.') {
+    std::string calculate(std::string_view bore, std::string_view stroke, std::string_view cylinders,
+                          char32_t separator = U'.') {
         return calculateDisplacement(bore, stroke, cylinders, separator, environment, state);
     }
     FloatEnvironment environment;

@@ -39,9 +39,9 @@ TEST_P(ExtendedVersusX87, SeededSweep) {
         const auto hardware = testing::x87Apply(GetParam(), a, b);
         if (ours != hardware.value || raised != hardware.raised) {
             ++failures;
-            ADD_FAILURE() << "case " << i << ": " << testing::hex(a) << " , " << testing::hex(b) << "\n  ours " << testing::hex(ours)
-                          << " flags " << int(raised.bits()) << "\n  x87  " << testing::hex(hardware.value) << " flags "
-                          << int(hardware.raised.bits());
+            ADD_FAILURE() << "case " << i << ": " << testing::hex(a) << " , " << testing::hex(b) << "\n  ours "
+                          << testing::hex(ours) << " flags " << int(raised.bits()) << "\n  x87  "
+                          << testing::hex(hardware.value) << " flags " << int(hardware.raised.bits());
         }
     }
 }
@@ -71,8 +71,9 @@ TEST_F(IntegerConversionVersusX87, ToInt64SeededSweep) {
         const auto hardware = testing::x87ToInt64(a);
         if (ours != hardware.value || raised != hardware.raised) {
             ++failures;
-            ADD_FAILURE() << "case " << i << ": " << testing::hex(a) << "\n  ours " << ours << " flags " << int(raised.bits())
-                          << "\n  x87  " << hardware.value << " flags " << int(hardware.raised.bits());
+            ADD_FAILURE() << "case " << i << ": " << testing::hex(a) << "\n  ours " << ours << " flags "
+                          << int(raised.bits()) << "\n  x87  " << hardware.value << " flags "
+                          << int(hardware.raised.bits());
         }
     }
 }
@@ -88,7 +89,8 @@ TEST_F(IntegerConversionVersusX87, FromInt64SeededSweep) {
         const Extended ours = fp::fromInt64(i % 2 == 0 ? value : -value);
         if (ours != hardware.value || hardware.raised.any()) {
             ++failures;
-            ADD_FAILURE() << "value " << value << ": ours " << testing::hex(ours) << " x87 " << testing::hex(hardware.value);
+            ADD_FAILURE() << "value " << value << ": ours " << testing::hex(ours) << " x87 "
+                          << testing::hex(hardware.value);
         }
     }
 }
@@ -103,8 +105,8 @@ TEST_F(IntegerConversionVersusX87, CompareSeededSweep) {
         const auto hardware = testing::x87Compare(a, b);
         if (ours != hardware.value || raised != hardware.raised) {
             ++failures;
-            ADD_FAILURE() << "case " << i << ": " << testing::hex(a) << " <=> " << testing::hex(b) << " flags ours " << int(raised.bits())
-                          << " x87 " << int(hardware.raised.bits());
+            ADD_FAILURE() << "case " << i << ": " << testing::hex(a) << " <=> " << testing::hex(b) << " flags ours "
+                          << int(raised.bits()) << " x87 " << int(hardware.raised.bits());
         }
     }
 }

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Extended to text: 15 significant digits, half up, plain or scientific form.
+#include "core/conversion/extended_to_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 
-#include "core/conversion/extended_to_text.h"
 #include "core/conversion/text_to_extended.h"
 #include "tests/support/extended_format.h"
 
 namespace kalvadur {
 namespace {
 
-std::string shown(const char* entry, char32_t separator = U'.') { return extendedToText(textToExtended(entry, U'.'), separator); }
+std::string shown(const char* entry, char32_t separator = U'.') {
+    return extendedToText(textToExtended(entry, U'.'), separator);
+}
 
 TEST(NumberToText, PlainAndScientificForms) {
     constexpr const char* rows[][2] = {
@@ -50,7 +53,7 @@ TEST(NumberToText, ZerosDenormalsAndSpecials) {
     using testing::fromHex;
     EXPECT_EQ(extendedToText(fromHex("0000:0000000000000000"), U'.'), "0");
     EXPECT_EQ(extendedToText(fromHex("8000:0000000000000000"), U'.'), "0");
-    EXPECT_EQ(extendedToText(fromHex("8000:0000000663278E62"), U'.'), "0");  // a denormal
+    EXPECT_EQ(extendedToText(fromHex("8000:0000000663278E62"), U'.'), "0");                       // a denormal
     EXPECT_EQ(extendedToText(fromHex("0001:8000000000000000"), U'.'), "3.36210314311209E-4932");  // the smallest normal
     EXPECT_EQ(extendedToText(fromHex("7FFE:FFFFFFFFFFFFFFFF"), U'.'), "1.18973149535723E4932");
     // 2^-16374: the decimal-exponent estimate is one too high, and the digits are scaled again.
@@ -64,12 +67,11 @@ TEST(NumberToText, ZerosDenormalsAndSpecials) {
 // as the default NaN, as every operation turns them into it.
 TEST(NumberToText, EncodingsNoOperationProduces) {
     constexpr const char* rows[][2] = {
-        {"0000:8000000000000000", "0"},      // pseudo-denormal
-        {"3FFF:0000000000000001", "NAN"},    // unnormals
-        {"C005:6800000000000000", "NAN"},
-        {"3FFF:0000000000000000", "NAN"},
-        {"7FFF:0000000000000000", "NAN"},    // pseudo-infinity
-        {"FFFF:4000000000000000", "NAN"},    // pseudo-NaN
+        {"0000:8000000000000000", "0"},    // pseudo-denormal
+        {"3FFF:0000000000000001", "NAN"},  // unnormals
+        {"C005:6800000000000000", "NAN"}, {"3FFF:0000000000000000", "NAN"},
+        {"7FFF:0000000000000000", "NAN"},  // pseudo-infinity
+        {"FFFF:4000000000000000", "NAN"},  // pseudo-NaN
     };
     for (const auto& row : rows) EXPECT_EQ(extendedToText(testing::fromHex(row[0]), U','), row[1]) << row[0];
 }
@@ -79,7 +81,9 @@ TEST(NumberToText, SeparatorSetting) {
     EXPECT_EQ(shown("0.05", U','), "0,05");
     EXPECT_EQ(shown("1.5e20", U','), "1,5E20");
     EXPECT_EQ(shown("100000", U','), "100000");  // no separator without a digit after it
-    EXPECT_EQ(shown("343.47", U'\u066B'), "343\xD9\xAB" "47");
+    EXPECT_EQ(shown("343.47", U'\u066B'),
+              "343\xD9\xAB"
+              "47");
 }
 
 // The expected text of n ÷ 100, from the decimal digits of n alone: the
@@ -118,7 +122,8 @@ std::string hundredthsText(std::int64_t n) {
     }
     if (exponent <= 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent), '0') + kept;
     if (count <= exponent) return text + kept + std::string(static_cast<std::size_t>(exponent - count), '0');
-    return text + kept.substr(0, static_cast<std::size_t>(exponent)) + "." + kept.substr(static_cast<std::size_t>(exponent));
+    return text + kept.substr(0, static_cast<std::size_t>(exponent)) + "." +
+           kept.substr(static_cast<std::size_t>(exponent));
 }
 
 TEST(NumberToText, HundredthsMatchTheirDecimalDigits) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The power-of-ten tables and the scaling built on them.
+#include "core/conversion/power_of_ten.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/conversion/power_of_ten.h"
 #include "tests/support/extended_format.h"
 
 namespace kalvadur {
@@ -31,7 +32,9 @@ public:
         if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
     }
 
-    std::size_t bitLength() const { return limbs_.size() * 32 - static_cast<std::size_t>(std::countl_zero(limbs_.back())); }
+    std::size_t bitLength() const {
+        return limbs_.size() * 32 - static_cast<std::size_t>(std::countl_zero(limbs_.back()));
+    }
     bool bit(std::size_t i) const { return i / 32 < limbs_.size() && ((limbs_[i / 32] >> (i % 32)) & 1) != 0; }
     bool anyBitBelow(std::size_t n) const {
         for (std::size_t i = 0; i < n; ++i)
@@ -85,14 +88,9 @@ TEST(PowerOfTen, ScalingSteps) {
     };
     // Small power first, then middle, then large, one rounding each.
     constexpr Row rows[] = {
-        {0, "3FFF:8000000000000000"},
-        {27, "4058:CECB8F27F4200F3A"},             // exact
-        {-1, "3FFB:CCCCCCCCCCCCCCCD"},
-        {4932, "7FFE:D72CB2A95C7EF6CD"},
-        {-5119, "0000:0000000000000000"},
-        {-5120, "0000:0000000000000000"},
-        {5120, "7FFF:8000000000000000"},
-        {-1000000000, "0000:0000000000000000"},
+        {0, "3FFF:8000000000000000"},     {27, "4058:CECB8F27F4200F3A"},  // exact
+        {-1, "3FFB:CCCCCCCCCCCCCCCD"},    {4932, "7FFE:D72CB2A95C7EF6CD"}, {-5119, "0000:0000000000000000"},
+        {-5120, "0000:0000000000000000"}, {5120, "7FFF:8000000000000000"}, {-1000000000, "0000:0000000000000000"},
     };
     for (const Row& row : rows) {
         FloatExceptions raised;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The integer building blocks of the arithmetic, against the compiler's
 // 128-bit integers where it has them.
+#include "core/extended/detail/primitives.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
-
-#include "core/extended/detail/primitives.h"
 
 namespace kalvadur::fp::detail {
 namespace {
@@ -49,7 +49,9 @@ TEST(Primitives, PortableDivisionCorrectionSteps) {
     std::mt19937_64 random(0x436F7272656374);
     for (const std::uint64_t divisor : divisors) {
         for (int i = 0; i < 20'000; ++i) {
-            const std::uint64_t high = i % 3 == 0 ? divisor - 1 : (i % 3 == 1 ? (divisor - 1) & ~std::uint64_t{0xFFFFFFFF} : random() % divisor);
+            const std::uint64_t high =
+                i % 3 == 0 ? divisor - 1
+                           : (i % 3 == 1 ? (divisor - 1) & ~std::uint64_t{0xFFFFFFFF} : random() % divisor);
             const std::uint64_t low = i % 2 == 0 ? ~std::uint64_t{0} - (random() & 0xFF) : random();
             std::uint64_t portableRemainder = 0, remainder = 0;
             const std::uint64_t quotient = divide128By64Portable(high, low, divisor, portableRemainder);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Entry text to Extended: what is accepted, what each gives, what is rejected
 // and what the rejection says.
+#include "core/conversion/text_to_extended.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "core/conversion/text_to_extended.h"
 #include "core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
 #include "tests/support/long_double_bits.h"
@@ -55,8 +56,8 @@ TEST(TextToNumber, AcceptedEntries) {
         {"0.1", "3FFB:CCCCCCCCCCCCCCCD"},
         {"18446744073709551615", "403E:FFFFFFFFFFFFFFFF"},  // 2^64 - 1, still exact
         {"18446744073709551616", "403F:8000000000000000"},
-        {"18446744073709551617", "403F:8000000000000000"},  // ties to even
-        {"1e-4999", "0000:0000000000000000"},               // underflow to zero is no error
+        {"18446744073709551617", "403F:8000000000000000"},          // ties to even
+        {"1e-4999", "0000:0000000000000000"},                       // underflow to zero is no error
         {"3.64519953188247460253e-4951", "0000:0000000000000001"},  // the smallest denormal
         {"1e-4940", "0000:0000000663278E62"},
         {"1e04999", "rejected"},  // read as 4999: overflows
@@ -67,9 +68,10 @@ TEST(TextToNumber, AcceptedEntries) {
 
 TEST(TextToNumber, RejectedEntries) {
     constexpr const char* rows[] = {
-        "", " ", "   ", "+", "-", "- 5", "+-5", "--5", "\t5", "5\t", "1,5", "1 000", "5 e3", "1e 3", "1.5.2", "5e3e3",
-        "0x10", "e5", "E5", "inf", "INF", "nan", "NAN", "1e4933", "1.19e4932", "1e5000", "1e-5000", "5\n", "5\r",
-        "\u00A05", "5\u00A0", "5%", "%s", "1e+-3", "1ee3", "٥",
+        "",    " ",   "   ",     "+",       "-",    "- 5",    "+-5",       "--5",    "\t5",
+        "5\t", "1,5", "1 000",   "5 e3",    "1e 3", "1.5.2",  "5e3e3",     "0x10",   "e5",
+        "E5",  "inf", "INF",     "nan",     "NAN",  "1e4933", "1.19e4932", "1e5000", "1e-5000",
+        "5\n", "5\r", "\u00A05", "5\u00A0", "5%",   "%s",     "1e+-3",     "1ee3",   "٥",
     };
     for (const char* text : rows) EXPECT_FALSE(parseExtended(text, U'.').has_value()) << '"' << text << '"';
 }
@@ -92,12 +94,16 @@ TEST(TextToNumber, SeparatorSetting) {
     EXPECT_EQ(parsedHex("1,5e2", U','), "4006:9600000000000000");
     EXPECT_EQ(parsedHex("58.5", U','), "rejected");
     EXPECT_EQ(parsedHex(",", U','), "0000:0000000000000000");
-    EXPECT_EQ(parsedHex("58\xD9\xAB" "5", U'\u066B'), "4004:EA00000000000000");  // Arabic decimal separator
-    EXPECT_EQ(parsedHex("58\xD9", U'\u066B'), "rejected");                       // a cut-off separator
+    EXPECT_EQ(parsedHex("58\xD9\xAB"
+                        "5",
+                        U'\u066B'),
+              "4004:EA00000000000000");                     // Arabic decimal separator
+    EXPECT_EQ(parsedHex("58\xD9", U'\u066B'), "rejected");  // a cut-off separator
 }
 
 TEST(TextToNumber, MessageQuotesTheWholeText) {
-    const std::string texts[] = {"abc", "", "  1 000  ", "%s%n%d", "'quoted'", std::string(100000, '9') + "x", "Ő\xFF\x01"};
+    const std::string texts[] = {"abc",      "", "  1 000  ", "%s%n%d", "'quoted'", std::string(100000, '9') + "x",
+                                 "Ő\xFF\x01"};
     for (const std::string& text : texts) {
         try {
             textToExtended(text, U'.');
@@ -112,7 +118,7 @@ TEST(TextToNumber, VeryLongEntries) {
     const std::string zeros(10'000'000, '0');
     EXPECT_EQ(parsedHex(zeros + "58", U'.'), "4004:E800000000000000");
     EXPECT_EQ(parsedHex("0." + zeros + "58", U'.'), "0000:0000000000000000");  // far below the denormals
-    EXPECT_EQ(parsedHex(std::string(10'000'000, '7'), U'.'), "rejected");     // overflows
+    EXPECT_EQ(parsedHex(std::string(10'000'000, '7'), U'.'), "rejected");      // overflows
     EXPECT_EQ(parsedHex(zeros + "58 x", U'.'), "rejected");
     // The digits overflow even though scaling by 10^-6000 would end at zero: still invalid.
     EXPECT_EQ(parsedHex("1." + std::string(6000, '0'), U'.'), "rejected");

@@ -15,12 +15,12 @@
 #include "toolkit/application_error.h"
 #include "toolkit/display_check.h"
 #include "toolkit/focus_mark_style.h"
-#include "toolkit/number_settings.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/main_icon.h"
-#include "toolkit/session_end.h"
 #include "toolkit/module_offset.h"
+#include "toolkit/number_settings.h"
+#include "toolkit/session_end.h"
 #include "toolkit/title.h"
 
 namespace kalvadur::toolkit {
@@ -105,7 +105,8 @@ void TApplication::run() {
 }
 
 void TApplication::requestTermination() {
-    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TApplication::showFailure(const Failure& failure) {
@@ -140,7 +141,8 @@ void showCaughtFailure(std::exception_ptr caught) noexcept {
         if (TApplication* application = TApplication::current()) {
             application->showFailure(failure);
         } else if (!failure.silent) {
-            presentOnStandardError({QString::fromStdString(failure.className), QString::fromStdString(failure.message), nullptr});
+            presentOnStandardError(
+                {QString::fromStdString(failure.className), QString::fromStdString(failure.message), nullptr});
         }
     } catch (...) {
         // The display itself failed (out of memory): nothing more can be shown.

@@ -11,13 +11,13 @@
 namespace kalvadur::toolkit {
 
 enum class DialogKeyAction {
-    none,         // the control handles the key
+    none,  // the control handles the key
     nextControl,
     previousControl,
     clickDefault,
-    caretLeft,    // Up in an edit: as Left
-    caretRight,   // Down in an edit: as Right
-    swallow,      // taken by the window, to no effect
+    caretLeft,   // Up in an edit: as Left
+    caretRight,  // Down in an edit: as Right
+    swallow,     // taken by the window, to no effect
 };
 
 // controlUsesArrows: the focused control moves a caret with the arrows (an edit).

@@ -13,8 +13,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 #include <QStringList>
+#include <QWindow>
 
 #include "toolkit/frame_watch.h"
 #include "toolkit/screen_fit.h"

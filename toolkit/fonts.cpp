@@ -10,7 +10,9 @@ namespace kalvadur::toolkit {
 
 QStringList layoutFontSubstitutes() { return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}; }
 
-void substituteLayoutFonts() { QFont::insertSubstitutions(QString::fromLatin1(layoutFontFamily), layoutFontSubstitutes()); }
+void substituteLayoutFonts() {
+    QFont::insertSubstitutions(QString::fromLatin1(layoutFontFamily), layoutFontSubstitutes());
+}
 
 QString installedFamily(const QString& family) {
     static std::map<QString, QString> found;

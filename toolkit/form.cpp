@@ -59,24 +59,24 @@ bool TForm::handleControlEvent(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
     switch (dialogKeyAction(key->key(), key->modifiers(), edit != nullptr)) {
-    case DialogKeyAction::none:
-        return false;
-    case DialogKeyAction::nextControl:
-        moveFocus(control, true);
-        return true;
-    case DialogKeyAction::previousControl:
-        moveFocus(control, false);
-        return true;
-    case DialogKeyAction::clickDefault:
-        return clickDefaultButton();
-    case DialogKeyAction::caretLeft:
-        edit->cursorBackward(shift);
-        return true;
-    case DialogKeyAction::caretRight:
-        edit->cursorForward(shift);
-        return true;
-    case DialogKeyAction::swallow:
-        return true;
+        case DialogKeyAction::none:
+            return false;
+        case DialogKeyAction::nextControl:
+            moveFocus(control, true);
+            return true;
+        case DialogKeyAction::previousControl:
+            moveFocus(control, false);
+            return true;
+        case DialogKeyAction::clickDefault:
+            return clickDefaultButton();
+        case DialogKeyAction::caretLeft:
+            edit->cursorBackward(shift);
+            return true;
+        case DialogKeyAction::caretRight:
+            edit->cursorForward(shift);
+            return true;
+        case DialogKeyAction::swallow:
+            return true;
     }
     return false;
 }
@@ -84,7 +84,8 @@ bool TForm::handleControlEvent(QObject* watched, QEvent* event) {
 void TForm::moveFocus(QWidget* from, bool forward) {
     QList<QWidget*> stops;
     for (QWidget* control : tabOrder_) {
-        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) stops.append(control);
+        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+            stops.append(control);
     }
     if (stops.isEmpty()) return;
     const qsizetype count = stops.size();
@@ -114,7 +115,8 @@ void TForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     runGuarded([&] {
         TApplication* application = TApplication::current();
-        if (event->isAccepted() && application != nullptr && application->mainForm() == this) application->requestTermination();
+        if (event->isAccepted() && application != nullptr && application->mainForm() == this)
+            application->requestTermination();
     });
 }
 

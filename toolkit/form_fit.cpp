@@ -22,7 +22,8 @@ namespace kalvadur::toolkit {
 void TForm::setVisible(bool visible) {
     // Before the window system has the window, its position is the frame's
     // (the window manager puts the frame's corner there).
-    if (visible && !shownBefore_ && windowState() == Qt::WindowNoState) runGuarded([this] { fitOuterSize(frameMargins()); });
+    if (visible && !shownBefore_ && windowState() == Qt::WindowNoState)
+        runGuarded([this] { fitOuterSize(frameMargins()); });
     QWidget::setVisible(visible);
 }
 

@@ -70,11 +70,13 @@ TextRoles textRolesOf(const QWidget& control) {
 // The layout's text colour for a control whose colours are otherwise those of
 // `palette`. System colours follow the desktop as they are; a fixed colour is
 // kept exactly on a light desktop and made readable on a dark one.
-QColor layoutTextColor(const QWidget& control, const QVariant& fontColor, const QPalette& system, const QPalette& palette) {
+QColor layoutTextColor(const QWidget& control, const QVariant& fontColor, const QPalette& system,
+                       const QPalette& palette) {
     const QColor color = layoutColor(fontColor, system);
     if (!isFixedColor(fontColor) || !isDarkPalette(system)) return color;
     const TextRoles roles = textRolesOf(control);
-    return readableTextColor(color, palette.color(QPalette::Active, roles.background), system.color(QPalette::Active, roles.text));
+    return readableTextColor(color, palette.color(QPalette::Active, roles.background),
+                             system.color(QPalette::Active, roles.text));
 }
 
 // An edit shows no selection while it is not focused: Qt drops it when the
@@ -99,7 +101,8 @@ void TForm::finishLayout(int screenPpi) {
 void TForm::applyWindowProperties(int screenPpi) {
     const QPalette system = QApplication::palette();
     const int layoutPpi = intProperty(*this, pixelsPerInchProperty, defaultLayoutPpi);
-    const QFont windowFont = layoutFont(*this, [&](int height) { return fontHeightForScreen(height, screenPpi, layoutPpi); });
+    const QFont windowFont =
+        layoutFont(*this, [&](int height) { return fontHeightForScreen(height, screenPpi, layoutPpi); });
     setFont(windowFont);
     const int measured = QFontMetrics(windowFont).size(Qt::TextSingleLine, QStringLiteral("0")).height();
     scale_ = scaleForTextHeight(measured, intProperty(*this, textHeightProperty, defaultLayoutTextHeight));

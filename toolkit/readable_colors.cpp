@@ -38,7 +38,8 @@ QColor readableTextColor(const QColor& fixed, const QColor& background, const QC
     const int from = static_cast<int>(std::ceil(hsl.lightnessF() * lightnessSteps));
     for (int step = from; step <= lightnessSteps; ++step) {
         // Drawn in 8 bits a channel: judged in 8 bits a channel.
-        const QColor candidate(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), static_cast<float>(step) / lightnessSteps).rgb());
+        const QColor candidate(
+            QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), static_cast<float>(step) / lightnessSteps).rgb());
         if (contrastRatio(candidate, background) >= leastTextContrast) return candidate;
     }
     return paletteText;

@@ -28,17 +28,17 @@ ShowRequest showRequestFromEnvironment() {
 
 void applyShowRequest(QWidget& window, ShowRequest request) {
     switch (request) {
-    case ShowRequest::maximized:
-        window.showMaximized();
-        break;
-    case ShowRequest::minimizedNoActivate:
-        // Restored later, the window comes back in its normal state.
-        window.setAttribute(Qt::WA_ShowWithoutActivating);
-        window.showMinimized();
-        return;
-    case ShowRequest::normal:
-        window.show();
-        break;
+        case ShowRequest::maximized:
+            window.showMaximized();
+            break;
+        case ShowRequest::minimizedNoActivate:
+            // Restored later, the window comes back in its normal state.
+            window.setAttribute(Qt::WA_ShowWithoutActivating);
+            window.showMinimized();
+            return;
+        case ShowRequest::normal:
+            window.show();
+            break;
     }
     window.raise();
     window.activateWindow();

@@ -15,8 +15,8 @@ namespace kalvadur::toolkit {
 
 enum class ShowRequest {
     normal,
-    maximized,             // show value 3
-    minimizedNoActivate,   // show value 7: only the taskbar entry until the user restores it
+    maximized,            // show value 3
+    minimizedNoActivate,  // show value 7: only the taskbar entry until the user restores it
 };
 
 inline constexpr const char* showRequestVariable = "KALVADUR_SHOW";

@@ -42,9 +42,7 @@ void badEntryToBox(benchmark::State& state, const QString& entry) {
 void BM_ShortBadEntryToBox(benchmark::State& state) { badEntryToBox(state, QStringLiteral("abc")); }
 BENCHMARK(BM_ShortBadEntryToBox)->Unit(benchmark::kMillisecond);
 
-void BM_MegabyteBadEntryToBox(benchmark::State& state) {
-    badEntryToBox(state, QString(1 << 20, u'7') + u'x');
-}
+void BM_MegabyteBadEntryToBox(benchmark::State& state) { badEntryToBox(state, QString(1 << 20, u'7') + u'x'); }
 BENCHMARK(BM_MegabyteBadEntryToBox)->Unit(benchmark::kMillisecond);
 
 void BM_ShownPartOfAMegabyteText(benchmark::State& state) {

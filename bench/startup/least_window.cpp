@@ -6,14 +6,14 @@
 // as the calculator's do. It is what start-up time and memory are measured
 // against.
 
+#include <type_traits>
+
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-#include <type_traits>
 
 namespace {
 

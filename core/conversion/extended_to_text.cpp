@@ -17,7 +17,7 @@ constexpr std::int64_t tenTo15 = 1'000'000'000'000'000;
 constexpr Extended ten = fp::fromUint64(10);
 
 struct DecimalDigits {
-    std::int64_t digits;  // 18 significant digits of |v|
+    std::int64_t digits;    // 18 significant digits of |v|
     std::int32_t exponent;  // |v| = 0.d1d2d3... × 10^exponent
 };
 

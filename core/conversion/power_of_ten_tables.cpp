@@ -40,7 +40,7 @@ const std::array<Extended, 32> smallPowersOfTen = {{
 }};
 
 const std::array<Extended, 16> middlePowersOfTen = {{
-    Extended{},  // unused
+    Extended{},                            // unused
     Extended{0x9DC5ADA82B70B59E, 0x4069},  // 1e32
     Extended{0xC2781F49FFCFA6D5, 0x40D3},  // 1e64
     Extended{0xEFB3AB16C59B14A3, 0x413D},  // 1e96
@@ -59,7 +59,7 @@ const std::array<Extended, 16> middlePowersOfTen = {{
 }};
 
 const std::array<Extended, 10> largePowersOfTen = {{
-    Extended{},  // unused
+    Extended{},                            // unused
     Extended{0xE319A0AEA60E91C7, 0x46A3},  // 1e512
     Extended{0xC976758681750C17, 0x4D48},  // 1e1024
     Extended{0xB2B8353B3993A7E4, 0x53ED},  // 1e1536

@@ -34,7 +34,8 @@ std::uint64_t eightCharacters(std::string_view text, std::size_t i) {
 // (A byte whose high half is not 3 fails the first test, so a carry out of
 // it in the second does not matter.)
 constexpr bool allDigits(std::uint64_t chunk) {
-    return (chunk & everyByte(0xF0)) == everyByte(0x30) && ((chunk + everyByte(0x06)) & everyByte(0xF0)) == everyByte(0x30);
+    return (chunk & everyByte(0xF0)) == everyByte(0x30) &&
+           ((chunk + everyByte(0x06)) & everyByte(0xF0)) == everyByte(0x30);
 }
 
 // Whole blocks of eight zeros; the digit loop takes the rest, so that a short

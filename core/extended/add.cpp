@@ -57,7 +57,8 @@ Extended addFinite(Extended a, Extended b, FloatExceptions& raised) {
 }  // namespace
 
 Extended add(Extended a, Extended b, FloatExceptions& raised) {
-    if (bothNormal(a, b)) [[likely]] return addFinite(a, b, raised);  // the common case needs none of the tests below
+    if (bothNormal(a, b)) [[likely]]
+        return addFinite(a, b, raised);  // the common case needs none of the tests below
     if (eitherUnsupported(a, b)) return invalidOperation(raised);
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, raised);
     if (a.isInfinity() || b.isInfinity()) {

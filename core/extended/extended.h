@@ -91,7 +91,9 @@ struct Extended {
 
 namespace fp {
 
-constexpr Extended negate(Extended a) { return Extended{a.significand, static_cast<std::uint16_t>(a.signExponent ^ 0x8000)}; }
+constexpr Extended negate(Extended a) {
+    return Extended{a.significand, static_cast<std::uint16_t>(a.signExponent ^ 0x8000)};
+}
 
 Extended add(Extended a, Extended b, FloatExceptions& raised);
 Extended subtract(Extended a, Extended b, FloatExceptions& raised);

@@ -39,7 +39,8 @@ public:
 
 private:
     template <class Operation, class... Operands>
-    std::invoke_result_t<Operation, Operands..., FloatExceptions&> signalled(Operation operation, Operands... operands) {
+    std::invoke_result_t<Operation, Operands..., FloatExceptions&> signalled(Operation operation,
+                                                                             Operands... operands) {
         FloatExceptions raised;
         const auto result = operation(operands..., raised);
         signal(raised);

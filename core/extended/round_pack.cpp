@@ -11,7 +11,8 @@ constexpr std::uint64_t half = 0x8000000000000000;
 
 }  // namespace
 
-Extended roundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra, FloatExceptions& raised) {
+Extended roundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra,
+                   FloatExceptions& raised) {
     if (exponent <= 0) {
         // Tininess is judged after rounding, as if the exponent were unbounded.
         const bool roundsUpUnbounded = extra >= half;
@@ -47,7 +48,8 @@ Extended roundPack(bool sign, std::int32_t exponent, std::uint64_t significand, 
     return Extended::fromParts(sign, static_cast<std::uint16_t>(exponent), significand);
 }
 
-Extended normalizeRoundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra, FloatExceptions& raised) {
+Extended normalizeRoundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra,
+                            FloatExceptions& raised) {
     if (significand == 0) {
         if (extra == 0) return Extended::fromParts(sign, 0, 0);
         significand = extra;

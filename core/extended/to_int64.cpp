@@ -23,7 +23,8 @@ std::int64_t toInt64(Extended a, FloatExceptions& raised) {
     }
     const auto shifted = detail::shiftRightJamExtra(a.significand, 0, static_cast<std::uint32_t>(shift));
     std::uint64_t magnitude = shifted.significand;
-    if (shifted.extra > 0x8000000000000000 || (shifted.extra == 0x8000000000000000 && (magnitude & 1) != 0)) ++magnitude;
+    if (shifted.extra > 0x8000000000000000 || (shifted.extra == 0x8000000000000000 && (magnitude & 1) != 0))
+        ++magnitude;
     if (magnitude > limit || (magnitude == limit && !a.sign())) {
         raised |= FloatException::invalid;
         return indefinite;

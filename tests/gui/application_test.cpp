@@ -20,14 +20,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "toolkit/number_settings.h"
 #include "core/extended/float_environment.h"
 #include "core/failures/exceptions.h"
+#include "tests/gui/support/gui_test.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/guarded.h"
 #include "toolkit/main_icon.h"
-#include "tests/gui/support/gui_test.h"
+#include "toolkit/number_settings.h"
 #include "window/form1.h"
 
 using namespace kalvadur;
@@ -188,7 +188,8 @@ private Q_SLOTS:
         waited.start();
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            const bool settled = Form1->isVisible() && (request == ShowRequest::minimizedNoActivate || Form1->isActiveWindow());
+            const bool settled =
+                Form1->isVisible() && (request == ShowRequest::minimizedNoActivate || Form1->isActiveWindow());
             if (!settled && waited.elapsed() < 5000) return;
             poll.stop();
             state = Form1->windowState();
@@ -200,19 +201,19 @@ private Q_SLOTS:
         poll.start(10);
         application->run();
         switch (request) {
-        case ShowRequest::normal:
-            QCOMPARE(state, Qt::WindowNoState);
-            QVERIFY(active);
-            break;
-        case ShowRequest::maximized:
-            QVERIFY(state.testFlag(Qt::WindowMaximized));
-            QVERIFY(active);
-            break;
-        case ShowRequest::minimizedNoActivate:
-            QVERIFY(state.testFlag(Qt::WindowMinimized));
-            // Asked to come up without activation (the offscreen platform activates every window anyway).
-            QVERIFY(Form1->testAttribute(Qt::WA_ShowWithoutActivating));
-            break;
+            case ShowRequest::normal:
+                QCOMPARE(state, Qt::WindowNoState);
+                QVERIFY(active);
+                break;
+            case ShowRequest::maximized:
+                QVERIFY(state.testFlag(Qt::WindowMaximized));
+                QVERIFY(active);
+                break;
+            case ShowRequest::minimizedNoActivate:
+                QVERIFY(state.testFlag(Qt::WindowMinimized));
+                // Asked to come up without activation (the offscreen platform activates every window anyway).
+                QVERIFY(Form1->testAttribute(Qt::WA_ShowWithoutActivating));
+                break;
         }
         // Whenever the window is activated, the bore field has the focus and its text selected.
         QCOMPARE(focus, Form1->loket);
@@ -290,14 +291,17 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].caption, QStringLiteral("Application Error"));
         QCOMPARE(boxes[0].owner, nullptr);
-        const QRegularExpression text(QStringLiteral("^Exception EResNotFound in module application_test at [0-9A-F]{8,}\\.\\n"
-                                                     "Resource TForm1 not found\\.$"));
+        const QRegularExpression text(
+            QStringLiteral("^Exception EResNotFound in module application_test at [0-9A-F]{8,}\\.\\n"
+                           "Resource TForm1 not found\\.$"));
         QVERIFY2(text.match(boxes[0].text).hasMatch(), qPrintable(boxes[0].text));
-        QVERIFY(!boxes[0].text.endsWith(QStringLiteral(" at 00000000.\nResource TForm1 not found.")));  // the site was found
+        QVERIFY(!boxes[0].text.endsWith(
+            QStringLiteral(" at 00000000.\nResource TForm1 not found.")));  // the site was found
         // A failure not of our own kinds has no site: offset 0 in the program.
         QCOMPARE(application->runMainBlock([] { throw std::length_error("too long"); }), 1);
         QCOMPARE(boxes.size(), std::size_t{2});
-        QCOMPARE(boxes[1].text, QStringLiteral("Exception std::length_error in module application_test at 00000000.\ntoo long."));
+        QCOMPARE(boxes[1].text,
+                 QStringLiteral("Exception std::length_error in module application_test at 00000000.\ntoo long."));
     }
 
     void aSettingsChangeRereadsTheSeparator() {

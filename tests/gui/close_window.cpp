@@ -3,12 +3,11 @@
 // WM_DELETE_WINDOW message. The install test starts the program on an X
 // server without a window manager, so it sends the message itself.
 
-#include <xcb/xcb.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
 
 namespace {
 

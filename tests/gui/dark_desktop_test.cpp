@@ -123,12 +123,12 @@ private Q_SLOTS:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("dark");
         QTest::newRow("standard light") << QApplication::style()->standardPalette() << false;
-        QTest::newRow("dark grey (qt6ct darker)")
-            << themePalette("#ffffff", "#424245", "#979797", "#302f2e", "#4a4947", "#ffffff", "#3d3d3d", "#222020", "#ffffff")
-            << true;
-        QTest::newRow("navy (qt6ct waves)")
-            << themePalette("#b0b0b0", "#010b2c", "#979797", "#302f2e", "#4a4947", "#b0b0b0", "#010b2c", "#010b2c", "#b0b0b0")
-            << true;
+        QTest::newRow("dark grey (qt6ct darker)") << themePalette("#ffffff", "#424245", "#979797", "#302f2e", "#4a4947",
+                                                                  "#ffffff", "#3d3d3d", "#222020", "#ffffff")
+                                                  << true;
+        QTest::newRow("navy (qt6ct waves)") << themePalette("#b0b0b0", "#010b2c", "#979797", "#302f2e", "#4a4947",
+                                                            "#b0b0b0", "#010b2c", "#010b2c", "#b0b0b0")
+                                            << true;
     }
 
     void everyTextStaysReadable() {
@@ -149,20 +149,23 @@ private Q_SLOTS:
             QWidget* control;
             QColor layout;  // invalid: a system colour, clWindowText
         } texts[] = {
-            {form->Label6, maroon}, {form->Label1, maroon}, {form->tav, maroon},
+            {form->Label6, maroon}, {form->Label1, maroon},   {form->tav, maroon},
             {form->Button1, black}, {form->Label3, QColor()},
         };
         for (const auto& [control, layout] : texts) {
             // Inside an edit's or the button's frame, where the text is drawn.
             const int frame = qobject_cast<QLabel*>(control) != nullptr ? 0 : 4;
-            const QRect place = QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size()).adjusted(frame, frame, -frame, -frame);
+            const QRect place =
+                QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size()).adjusted(frame, frame, -frame, -frame);
             const Measured measured = measure(shot.copy(place));
             const double contrast = contrastRatio(measured.text, measured.background);
-            const QString what = QStringLiteral("%1: %2 on %3, %4:1").arg(control->objectName(), measured.text.name(),
-                                                                         measured.background.name()).arg(contrast, 0, 'f', 2);
-            const QString before = layout.isValid()
-                ? QStringLiteral(" (the layout's %1 there: %2:1)").arg(layout.name()).arg(contrastRatio(layout, measured.background), 0, 'f', 2)
-                : QString();
+            const QString what = QStringLiteral("%1: %2 on %3, %4:1")
+                                     .arg(control->objectName(), measured.text.name(), measured.background.name())
+                                     .arg(contrast, 0, 'f', 2);
+            const QString before = layout.isValid() ? QStringLiteral(" (the layout's %1 there: %2:1)")
+                                                          .arg(layout.name())
+                                                          .arg(contrastRatio(layout, measured.background), 0, 'f', 2)
+                                                    : QString();
             qInfo("%s%s", qPrintable(what), qPrintable(before));
 
             const QColor paletteText = palette.color(QPalette::Active, textRoleOf(control));

@@ -10,7 +10,9 @@
 namespace {
 
 struct TBrokenForm : QWidget {
-    explicit TBrokenForm(QWidget* owner) : QWidget(owner) { throw kalvadur::EResNotFound("Resource TBrokenForm not found"); }
+    explicit TBrokenForm(QWidget* owner) : QWidget(owner) {
+        throw kalvadur::EResNotFound("Resource TBrokenForm not found");
+    }
 };
 
 TBrokenForm* BrokenForm = nullptr;

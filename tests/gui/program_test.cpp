@@ -60,9 +60,9 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
         const QString box = QString::fromUtf8(program.readAllStandardError());
-        const QRegularExpression expected(QStringLiteral(
-            "Application Error: Exception EResNotFound in module failing_start at [0-9A-F]{8,}\\.\\n"
-            "Resource TBrokenForm not found\\.\\n$"));
+        const QRegularExpression expected(
+            QStringLiteral("Application Error: Exception EResNotFound in module failing_start at [0-9A-F]{8,}\\.\\n"
+                           "Resource TBrokenForm not found\\.\\n$"));
         QVERIFY2(expected.match(box).hasMatch(), qPrintable(box));
     }
 

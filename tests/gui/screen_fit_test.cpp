@@ -13,8 +13,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "toolkit/failure_box.h"
 #include "tests/gui/support/gui_test.h"
+#include "toolkit/failure_box.h"
 #include "window/form1.h"
 
 using namespace kalvadur;
@@ -69,7 +69,8 @@ private Q_SLOTS:
             // The bars moved towards the control's corner, as far as they go.
             scroll->horizontalScrollBar()->setValue(control->x());
             scroll->verticalScrollBar()->setValue(control->y());
-            QVERIFY2(inView(control), qPrintable(control->objectName() + QStringLiteral(" at ") + described(globalRect(control))));
+            QVERIFY2(inView(control),
+                     qPrintable(control->objectName() + QStringLiteral(" at ") + described(globalRect(control))));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/failures/exceptions.h"
+#include "tests/gui/support/gui_test.h"
 #include "toolkit/application_error.h"
 #include "toolkit/dialog_keys.h"
 #include "toolkit/failure.h"
@@ -15,7 +16,6 @@
 #include "toolkit/pixel_density.h"
 #include "toolkit/screen_fit.h"
 #include "toolkit/title.h"
-#include "tests/gui/support/gui_test.h"
 
 using namespace kalvadur;
 using namespace kalvadur::toolkit;
@@ -29,7 +29,8 @@ private Q_SLOTS:
     void aPeriodFollowsMessagesEndingAboveThePeriod_data() {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QByteArray>("shown");
-        QTest::newRow("a letter") << QByteArray("'abc' is not a valid floating point value") << QByteArray("'abc' is not a valid floating point value.");
+        QTest::newRow("a letter") << QByteArray("'abc' is not a valid floating point value")
+                                  << QByteArray("'abc' is not a valid floating point value.");
         QTest::newRow("a period already") << QByteArray("Done.") << QByteArray("Done.");
         QTest::newRow("a digit") << QByteArray("code 12") << QByteArray("code 12.");
         QTest::newRow("a slash") << QByteArray("a/") << QByteArray("a/.");
@@ -67,10 +68,12 @@ private Q_SLOTS:
         QTest::newRow("no directory") << "Kalvadur" << QChar(u'/') << "Kalvadur";
         QTest::newRow("dots only in the directory") << "/home/a.b/PROG" << QChar(u'/') << "Prog";
         QTest::newRow("beyond ASCII") << "/opt/ÁRVÍZTŰRŐ" << QChar(u'/') << "Árvíztűrő";
-        QTest::newRow("beyond the BMP") << QString::fromUtf8("/opt/\U0001D49CBC") << QChar(u'/') << QString::fromUtf8("\U0001D49Cbc");
+        QTest::newRow("beyond the BMP") << QString::fromUtf8("/opt/\U0001D49CBC") << QChar(u'/')
+                                        << QString::fromUtf8("\U0001D49Cbc");
         QTest::newRow("a hidden file") << "/home/.Hidden" << QChar(u'/') << "";
         QTest::newRow("a trailing dot") << "/bin/Run." << QChar(u'/') << "Run";
-        QTest::newRow("at most 255 characters") << "/bin/K" + QString(300, u'A') << QChar(u'/') << "K" + QString(254, u'a');
+        QTest::newRow("at most 255 characters")
+            << "/bin/K" + QString(300, u'A') << QChar(u'/') << "K" + QString(254, u'a');
     }
 
     void theTitleComesFromTheProgramFileName() {
@@ -86,19 +89,24 @@ private Q_SLOTS:
         QTest::addColumn<qulonglong>("offset");
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("missing layout") << QByteArray("EResNotFound") << QByteArray("Kalvadur") << qulonglong(0x1a2b)
-                                        << QByteArray("Resource TForm1 not found")
-                                        << QByteArray("Exception EResNotFound in module Kalvadur at 00001A2B.\nResource TForm1 not found.");
-        QTest::newRow("ends in a period") << QByteArray("EAbort") << QByteArray("m") << qulonglong(0) << QByteArray("Stopped.")
-                                          << QByteArray("Exception EAbort in module m at 00000000.\nStopped.");
-        QTest::newRow("ends in a question mark") << QByteArray("E") << QByteArray("m") << qulonglong(0xFFFFFFFF) << QByteArray("why?")
-                                                 << QByteArray("Exception E in module m at FFFFFFFF.\nwhy?.");
+        QTest::newRow("missing layout")
+            << QByteArray("EResNotFound") << QByteArray("Kalvadur") << qulonglong(0x1a2b)
+            << QByteArray("Resource TForm1 not found")
+            << QByteArray("Exception EResNotFound in module Kalvadur at 00001A2B.\nResource TForm1 not found.");
+        QTest::newRow("ends in a period")
+            << QByteArray("EAbort") << QByteArray("m") << qulonglong(0) << QByteArray("Stopped.")
+            << QByteArray("Exception EAbort in module m at 00000000.\nStopped.");
+        QTest::newRow("ends in a question mark")
+            << QByteArray("E") << QByteArray("m") << qulonglong(0xFFFFFFFF) << QByteArray("why?")
+            << QByteArray("Exception E in module m at FFFFFFFF.\nwhy?.");
         QTest::newRow("empty message") << QByteArray("E") << QByteArray("m") << qulonglong(16) << QByteArray("")
                                        << QByteArray("Exception E in module m at 00000010.\n");
-        QTest::newRow("directives stay text") << QByteArray("%s") << QByteArray("%n") << qulonglong(1) << QByteArray("%s%n%p%")
-                                              << QByteArray("Exception %s in module %n at 00000001.\n%s%n%p%.");
-        QTest::newRow("wider than 32 bits") << QByteArray("E") << QByteArray("libx.so") << qulonglong(0x123456789) << QByteArray("x")
-                                            << QByteArray("Exception E in module libx.so at 123456789.\nx.");
+        QTest::newRow("directives stay text")
+            << QByteArray("%s") << QByteArray("%n") << qulonglong(1) << QByteArray("%s%n%p%")
+            << QByteArray("Exception %s in module %n at 00000001.\n%s%n%p%.");
+        QTest::newRow("wider than 32 bits")
+            << QByteArray("E") << QByteArray("libx.so") << qulonglong(0x123456789) << QByteArray("x")
+            << QByteArray("Exception E in module libx.so at 123456789.\nx.");
     }
 
     void theApplicationErrorTextIsFilledInNotFormatted() {
@@ -107,7 +115,8 @@ private Q_SLOTS:
         QFETCH(qulonglong, offset);
         QFETCH(QByteArray, message);
         QFETCH(QByteArray, text);
-        const std::string made = applicationErrorText(className.toStdString(), module.toStdString(), offset, message.toStdString());
+        const std::string made =
+            applicationErrorText(className.toStdString(), module.toStdString(), offset, message.toStdString());
         QCOMPARE(QByteArray::fromStdString(made), text);
     }
 
@@ -195,7 +204,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("denominator");
         QTest::addColumn<int>("result");
         QTest::newRow("96 ppi") << -11 << 96 << 96 << -11;
-        QTest::newRow("120 ppi") << -11 << 120 << 96 << -14;   // -13.75
+        QTest::newRow("120 ppi") << -11 << 120 << 96 << -14;          // -13.75
         QTest::newRow("144 ppi, a half") << -11 << 144 << 96 << -17;  // -16.5
         QTest::newRow("a positive half") << 11 << 144 << 96 << 17;
         QTest::newRow("just under a half") << 6 << 1 << 13 << 0;
@@ -266,7 +275,8 @@ private Q_SLOTS:
         for (int i = 0; i < 3001; ++i) symbols += QString::fromUtf8("\U0001F527");
         const QString shownSymbols = shownPartOf(u'.' + symbols);
         for (qsizetype i = 0; i < shownSymbols.size(); ++i) {
-            if (shownSymbols[i].isHighSurrogate()) QVERIFY(i + 1 < shownSymbols.size() && shownSymbols[i + 1].isLowSurrogate());
+            if (shownSymbols[i].isHighSurrogate())
+                QVERIFY(i + 1 < shownSymbols.size() && shownSymbols[i + 1].isLowSurrogate());
             if (shownSymbols[i].isLowSurrogate()) QVERIFY(i > 0 && shownSymbols[i - 1].isHighSurrogate());
         }
     }

@@ -15,8 +15,8 @@
 #include <QWindow>
 #include <QtMath>
 
-#include "toolkit/number_settings.h"
 #include "tests/gui/support/gui_test.h"
+#include "toolkit/number_settings.h"
 #include "window/form1.h"
 
 using namespace kalvadur;
@@ -111,9 +111,9 @@ private Q_SLOTS:
         QCOMPARE(control->font().pixelSize(), pixelSize);
         QCOMPARE(control->font().bold(), bold);
         const QColor expected = color.isValid() ? color : QApplication::palette().color(QPalette::WindowText);
-        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(control) ? QPalette::Text
+        const QPalette::ColorRole role = qobject_cast<QLineEdit*>(control)     ? QPalette::Text
                                          : qobject_cast<QPushButton*>(control) ? QPalette::ButtonText
-                                                                              : QPalette::WindowText;
+                                                                               : QPalette::WindowText;
         QCOMPARE(control->palette().color(role), expected);
     }
 
@@ -125,7 +125,8 @@ private Q_SLOTS:
         }
         QCOMPARE(focused(), form->hajt);
         QCOMPARE(form->hajt->selectedText(), QStringLiteral("65"));  // entered by key: all selected
-        for (QWidget* expected : QList<QWidget*>{form->loket, form->Button1, form->tav, form->szog, form->hajt, form->loket}) {
+        for (QWidget* expected :
+             QList<QWidget*>{form->loket, form->Button1, form->tav, form->szog, form->hajt, form->loket}) {
             press(Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(focused(), expected);
         }
@@ -144,19 +145,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("caret");  // where the caret of an edit ends, from the end of "58"
         const int none = Qt::NoModifier, alt = Qt::AltModifier;
-        QTest::newRow("Right from the button") << Qt::Key_Right << none << "Button1" << "loket" << -1;
-        QTest::newRow("Down from the button") << Qt::Key_Down << none << "Button1" << "loket" << -1;
-        QTest::newRow("Left from the button") << Qt::Key_Left << none << "Button1" << "tav" << -1;
-        QTest::newRow("Up from the button") << Qt::Key_Up << none << "Button1" << "tav" << -1;
-        QTest::newRow("Left in an edit") << Qt::Key_Left << none << "loket" << "loket" << 1;
-        QTest::newRow("Up in an edit") << Qt::Key_Up << none << "loket" << "loket" << 1;
-        QTest::newRow("Right in an edit") << Qt::Key_Right << none << "loket" << "loket" << 2;
-        QTest::newRow("Down in an edit") << Qt::Key_Down << none << "loket" << "loket" << 2;
+        QTest::newRow("Right from the button") << Qt::Key_Right << none << "Button1"
+                                               << "loket" << -1;
+        QTest::newRow("Down from the button") << Qt::Key_Down << none << "Button1"
+                                              << "loket" << -1;
+        QTest::newRow("Left from the button") << Qt::Key_Left << none << "Button1"
+                                              << "tav" << -1;
+        QTest::newRow("Up from the button") << Qt::Key_Up << none << "Button1"
+                                            << "tav" << -1;
+        QTest::newRow("Left in an edit") << Qt::Key_Left << none << "loket"
+                                         << "loket" << 1;
+        QTest::newRow("Up in an edit") << Qt::Key_Up << none << "loket"
+                                       << "loket" << 1;
+        QTest::newRow("Right in an edit") << Qt::Key_Right << none << "loket"
+                                          << "loket" << 2;
+        QTest::newRow("Down in an edit") << Qt::Key_Down << none << "loket"
+                                         << "loket" << 2;
         // With Alt held the arrows do nothing, not even the button's own focus moves.
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
             const QString name = QKeySequence(key).toString();
-            QTest::addRow("Alt+%s on the button", qPrintable(name)) << key << alt << "Button1" << "Button1" << -1;
-            QTest::addRow("Alt+%s in an edit", qPrintable(name)) << key << alt << "loket" << "loket" << 2;
+            QTest::addRow("Alt+%s on the button", qPrintable(name)) << key << alt << "Button1"
+                                                                    << "Button1" << -1;
+            QTest::addRow("Alt+%s in an edit", qPrintable(name)) << key << alt << "loket"
+                                                                 << "loket" << 2;
         }
     }
 
@@ -187,8 +198,10 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Enter") << "szog" << Qt::Key_Return << int(Qt::ControlModifier) << false;
         QTest::newRow("Alt+Enter") << "szog" << Qt::Key_Return << int(Qt::AltModifier) << false;
         QTest::newRow("Alt+Enter on the button") << "Button1" << Qt::Key_Return << int(Qt::AltModifier) << false;
-        QTest::newRow("Alt+keypad Enter on the button") << "Button1" << Qt::Key_Enter << int(Qt::AltModifier | Qt::KeypadModifier) << false;
-        QTest::newRow("Ctrl+keypad Enter") << "hajt" << Qt::Key_Enter << int(Qt::ControlModifier | Qt::KeypadModifier) << false;
+        QTest::newRow("Alt+keypad Enter on the button")
+            << "Button1" << Qt::Key_Enter << int(Qt::AltModifier | Qt::KeypadModifier) << false;
+        QTest::newRow("Ctrl+keypad Enter")
+            << "hajt" << Qt::Key_Enter << int(Qt::ControlModifier | Qt::KeypadModifier) << false;
         QTest::newRow("Escape in an edit") << "szog" << Qt::Key_Escape << int(Qt::NoModifier) << false;
         QTest::newRow("Escape on the button") << "Button1" << Qt::Key_Escape << int(Qt::NoModifier) << false;
     }
@@ -296,18 +309,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
         const QString invalid = QStringLiteral("'%1' is not a valid floating point value.");
-        QTest::newRow("letters in the bore") << "loket" << "abc" << invalid.arg("abc");
-        QTest::newRow("letters in the stroke") << "hajt" << "abc" << invalid.arg("abc");
-        QTest::newRow("letters in the cylinders") << "szog" << "abc" << invalid.arg("abc");
-        QTest::newRow("empty") << "loket" << "" << invalid.arg("");
-        QTest::newRow("spaces kept") << "hajt" << "  6 5 " << invalid.arg("  6 5 ");
-        QTest::newRow("a tab") << "szog" << "\t2" << invalid.arg("\t2");
-        QTest::newRow("control characters") << "loket" << "5\x01\x1b" << invalid.arg("5\x01\x1b");
-        QTest::newRow("format directives") << "loket" << "%s%n%p" << QStringLiteral("'%s%n%p' is not a valid floating point value.");
-        QTest::newRow("beyond Latin-1") << "hajt" << "ő€日本" << invalid.arg("ő€日本");
-        QTest::newRow("comma when the separator is a point") << "loket" << "1,5" << invalid.arg("1,5");
-        QTest::newRow("overflow") << "loket" << "1.1e2466" << QStringLiteral("Floating point overflow.");
-        QTest::newRow("beyond 64-bit hundredths") << "loket" << "1.09e10" << QStringLiteral("Invalid floating point operation.");
+        QTest::newRow("letters in the bore") << "loket"
+                                             << "abc" << invalid.arg("abc");
+        QTest::newRow("letters in the stroke") << "hajt"
+                                               << "abc" << invalid.arg("abc");
+        QTest::newRow("letters in the cylinders") << "szog"
+                                                  << "abc" << invalid.arg("abc");
+        QTest::newRow("empty") << "loket"
+                               << "" << invalid.arg("");
+        QTest::newRow("spaces kept") << "hajt"
+                                     << "  6 5 " << invalid.arg("  6 5 ");
+        QTest::newRow("a tab") << "szog"
+                               << "\t2" << invalid.arg("\t2");
+        QTest::newRow("control characters") << "loket"
+                                            << "5\x01\x1b" << invalid.arg("5\x01\x1b");
+        QTest::newRow("format directives")
+            << "loket"
+            << "%s%n%p" << QStringLiteral("'%s%n%p' is not a valid floating point value.");
+        QTest::newRow("beyond Latin-1") << "hajt"
+                                        << "ő€日本" << invalid.arg("ő€日本");
+        QTest::newRow("comma when the separator is a point") << "loket"
+                                                             << "1,5" << invalid.arg("1,5");
+        QTest::newRow("overflow") << "loket"
+                                  << "1.1e2466" << QStringLiteral("Floating point overflow.");
+        QTest::newRow("beyond 64-bit hundredths") << "loket"
+                                                  << "1.09e10" << QStringLiteral("Invalid floating point operation.");
     }
 
     void aBadEntryShowsItsBoxAndChangesNothing() {
@@ -349,7 +375,8 @@ private Q_SLOTS:
         QWindow* window = form->windowHandle();
         const test::BoxAnswerer answerer([&] {
             // Through the window system, as a user's input arrives.
-            QTest::mouseClick(window, Qt::LeftButton, {}, form->Button1->mapTo(form.get(), form->Button1->rect().center()));
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              form->Button1->mapTo(form.get(), form->Button1->rect().center()));
             QTest::keyClick(window, Qt::Key_Return);
             QTest::keyClick(window, Qt::Key_A);
         });
@@ -370,7 +397,8 @@ private Q_SLOTS:
         QCOMPARE(box.fullText, u'\'' + entry + QStringLiteral("x' is not a valid floating point value."));
         QVERIFY(box.shownText.size() < 4000);
         QVERIFY(box.shownText.endsWith(QStringLiteral("valid floating point value.")));
-        QVERIFY2(box.screen.contains(box.frame), qPrintable(QStringLiteral("box %1x%2").arg(box.frame.width()).arg(box.frame.height())));
+        QVERIFY2(box.screen.contains(box.frame),
+                 qPrintable(QStringLiteral("box %1x%2").arg(box.frame.width()).arg(box.frame.height())));
         QCOMPARE(form->tav->text(), QString());
     }
 

@@ -128,41 +128,80 @@ void computation(std::string_view bore, std::string_view stroke, std::string_vie
     std::string outcome;
     try {
         outcome = "shows ";
-        outcome.append(inQuotes(kalvadur::calculateDisplacement(bore, stroke, cylinders, static_cast<char32_t>(separator), environment, state)));
+        outcome.append(inQuotes(kalvadur::calculateDisplacement(bore, stroke, cylinders,
+                                                                static_cast<char32_t>(separator), environment, state)));
     } catch (const kalvadur::Exception& failure) {
         outcome = failure.className();
         outcome.append(" ").append(inQuotes(failure.message()));
         // As the window does after a floating-point failure.
         if (dynamic_cast<const kalvadur::EMathError*>(&failure) != nullptr) environment.reset();
     }
-    line({"computation ", std::string_view(&separator, 1), " ", inQuotes(bore), " ", inQuotes(stroke), " ", inQuotes(cylinders), " ", outcome,
-          " | ", hex(state.Bore), " ", hex(state.Stroke), " ", hex(state.CylinderCount), " ", hex(state.Displacement), " ",
+    line({"computation ",
+          std::string_view(&separator, 1),
+          " ",
+          inQuotes(bore),
+          " ",
+          inQuotes(stroke),
+          " ",
+          inQuotes(cylinders),
+          " ",
+          outcome,
+          " | ",
+          hex(state.Bore),
+          " ",
+          hex(state.Stroke),
+          " ",
+          hex(state.CylinderCount),
+          " ",
+          hex(state.Displacement),
+          " ",
           hex(state.ShownDisplacement)});
 }
 
 void computations() {
     // The entries of the start-up, the edges of the range and the syntax.
     const std::vector<std::vector<std::string>> fixed = {
-        {"58", "65", "2"},      {"100", "100", "1"},  {"86", "86", "4"},          {"0.3", "65", "2"},     {"-58", "65", "2"},
-        {"58", "-65", "0"},     {"1.08e10", "1", "1"}, {"1.09e10", "1", "1"},     {"1.1e2466", "1", "1"}, {"1e-2470", "1", "1"},
-        {" 7 ", "5.", ".5"},    {".", "-.", "1e+3"},  {"5e", "5e+", "5e-"},       {"1e4932", "1", "1"},  {"1e-4999", "1", "1"},
-        {"", "1", "1"},         {"1", "+", "1"},       {"1", "1", "\t1"},          {"1.5.2", "1", "1"},    {"1e5000", "1", "1"},
-        {"0x10", "1", "1"},     {"e5", "1", "1"},      {"1.19e4932", "1", "1"},    {"999999999999999.5", "1", "1"},
-        {"12345678901234.57", "1", "1"}, {"9.5e8", "65", "2"}, {"000000000000000000000058", "65", "2"},
+        {"58", "65", "2"},
+        {"100", "100", "1"},
+        {"86", "86", "4"},
+        {"0.3", "65", "2"},
+        {"-58", "65", "2"},
+        {"58", "-65", "0"},
+        {"1.08e10", "1", "1"},
+        {"1.09e10", "1", "1"},
+        {"1.1e2466", "1", "1"},
+        {"1e-2470", "1", "1"},
+        {" 7 ", "5.", ".5"},
+        {".", "-.", "1e+3"},
+        {"5e", "5e+", "5e-"},
+        {"1e4932", "1", "1"},
+        {"1e-4999", "1", "1"},
+        {"", "1", "1"},
+        {"1", "+", "1"},
+        {"1", "1", "\t1"},
+        {"1.5.2", "1", "1"},
+        {"1e5000", "1", "1"},
+        {"0x10", "1", "1"},
+        {"e5", "1", "1"},
+        {"1.19e4932", "1", "1"},
+        {"999999999999999.5", "1", "1"},
+        {"12345678901234.57", "1", "1"},
+        {"9.5e8", "65", "2"},
+        {"000000000000000000000058", "65", "2"},
     };
     for (const char separator : {'.', ','}) {
         kalvadur::FloatEnvironment environment;
         kalvadur::DisplacementState state;
         for (const auto& entries : fixed)
-            computation(withSeparator(entries[0], separator), withSeparator(entries[1], separator), withSeparator(entries[2], separator),
-                        separator, environment, state);
+            computation(withSeparator(entries[0], separator), withSeparator(entries[1], separator),
+                        withSeparator(entries[2], separator), separator, environment, state);
         EntryGenerator generator(0x636F6D7075746573);
         for (int i = 0; i < 1500; ++i) {
             const std::string bore = generator.entry();
             const std::string stroke = generator.entry();
             const std::string cylinders = generator.entry();
-            computation(withSeparator(bore, separator), withSeparator(stroke, separator), withSeparator(cylinders, separator), separator,
-                        environment, state);
+            computation(withSeparator(bore, separator), withSeparator(stroke, separator),
+                        withSeparator(cylinders, separator), separator, environment, state);
         }
     }
 }
@@ -173,8 +212,8 @@ void operations(std::string_view section, Extended a, Extended b) {
     for (const auto operation : kalvadur::testing::allOperations) {
         FloatExceptions raised;
         const Extended result = kalvadur::testing::apply(operation, a, b, raised);
-        line({section, " ", kalvadur::testing::operationName(operation), " ", hex(a), " ", hex(b), " -> ", hex(result), " ", flags(raised), " ",
-              kalvadur::extendedToText(result, U'.')});
+        line({section, " ", kalvadur::testing::operationName(operation), " ", hex(a), " ", hex(b), " -> ", hex(result),
+              " ", flags(raised), " ", kalvadur::extendedToText(result, U'.')});
     }
     FloatExceptions raised;
     const auto order = fp::compare(a, b, raised);
@@ -212,20 +251,25 @@ void integers() {
 void encodings() {
     using kalvadur::testing::fromHex;
     const std::vector<Extended> unusual = {
-        fromHex("0000:8000000000000000"), fromHex("8000:C000000000000001"), fromHex("0000:FFFFFFFFFFFFFFFF"),  // pseudo-denormals
-        fromHex("3FFF:0000000000000001"), fromHex("3FFF:00000004808309F9"), fromHex("BFFF:4000000000000000"),  // unnormals
-        fromHex("0001:7FFFFFFFFFFFFFFF"), fromHex("7FFE:0000000000000000"), fromHex("403E:1000000000000000"),
-        fromHex("7FFF:0000000000000000"), fromHex("FFFF:0000000000000000"),                                     // pseudo-infinities
-        fromHex("7FFF:4000000000000000"), fromHex("FFFF:0000000000000001"),                                     // pseudo-NaNs
+        fromHex("0000:8000000000000000"), fromHex("8000:C000000000000001"),
+        fromHex("0000:FFFFFFFFFFFFFFFF"),  // pseudo-denormals
+        fromHex("3FFF:0000000000000001"), fromHex("3FFF:00000004808309F9"),
+        fromHex("BFFF:4000000000000000"),  // unnormals
+        fromHex("0001:7FFFFFFFFFFFFFFF"), fromHex("7FFE:0000000000000000"),
+        fromHex("403E:1000000000000000"), fromHex("7FFF:0000000000000000"),
+        fromHex("FFFF:0000000000000000"),                                    // pseudo-infinities
+        fromHex("7FFF:4000000000000000"), fromHex("FFFF:0000000000000001"),  // pseudo-NaNs
     };
     const std::vector<Extended> ordinary = {
         fromHex("0000:0000000000000000"), fromHex("8000:0000000000000000"), fromHex("0000:0000000000000001"),
         fromHex("0000:7FFFFFFFFFFFFFFF"), fromHex("0001:8000000000000000"), fromHex("3FFF:8000000000000000"),
-        fromHex("C000:C90FDAA22168C235"), fromHex("7FFE:FFFFFFFFFFFFFFFF"), Extended::infinity(false), Extended::infinity(true),
-        Extended::defaultNaN(),           fromHex("7FFF:8000000000000001"), fromHex("7FFF:C000000000000001"),
+        fromHex("C000:C90FDAA22168C235"), fromHex("7FFE:FFFFFFFFFFFFFFFF"), Extended::infinity(false),
+        Extended::infinity(true),         Extended::defaultNaN(),           fromHex("7FFF:8000000000000001"),
+        fromHex("7FFF:C000000000000001"),
     };
     for (const Extended a : unusual) {
-        line({"encoding text ", hex(a), " -> ", kalvadur::extendedToText(a, U'.'), " ", kalvadur::extendedToText(a, U',')});
+        line({"encoding text ", hex(a), " -> ", kalvadur::extendedToText(a, U'.'), " ",
+              kalvadur::extendedToText(a, U',')});
         toInteger("encoding", a);
         for (const Extended b : unusual) operations("encoding", a, b);
         for (const Extended b : ordinary) {

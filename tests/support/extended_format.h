@@ -12,7 +12,8 @@ namespace kalvadur::testing {
 
 inline std::string hex(Extended a) {
     std::ostringstream out;
-    out << std::hex << std::uppercase << std::setfill('0') << std::setw(4) << a.signExponent << ':' << std::setw(16) << a.significand;
+    out << std::hex << std::uppercase << std::setfill('0') << std::setw(4) << a.signExponent << ':' << std::setw(16)
+        << a.significand;
     return out.str();
 }
 

@@ -16,7 +16,8 @@
 
 namespace kalvadur::testing {
 
-inline constexpr bool longDoubleIsX87 = std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
+inline constexpr bool longDoubleIsX87 =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
 namespace detail {
 
@@ -39,7 +40,8 @@ inline long double toLongDouble(Extended a) {
     } else {
         long double magnitude = 0;
         if (a.exponent() == Extended::maxExponent) {
-            magnitude = (a.significand << 1) == 0 ? std::numeric_limits<long double>::infinity() : std::numeric_limits<long double>::quiet_NaN();
+            magnitude = (a.significand << 1) == 0 ? std::numeric_limits<long double>::infinity()
+                                                  : std::numeric_limits<long double>::quiet_NaN();
         } else {
             const int exponent = a.exponent() == 0 ? 1 : a.exponent();
             magnitude = std::ldexp(static_cast<long double>(a.significand), exponent - Extended::exponentBias - 63);

@@ -38,10 +38,18 @@ X87Result x87Apply(Operation operation, Extended a, Extended b) {
     volatile long double z = 0;
     clearStatus();
     switch (operation) {
-        case Operation::add: z = x + y; break;
-        case Operation::subtract: z = x - y; break;
-        case Operation::multiply: z = x * y; break;
-        case Operation::divide: z = x / y; break;
+        case Operation::add:
+            z = x + y;
+            break;
+        case Operation::subtract:
+            z = x - y;
+            break;
+        case Operation::multiply:
+            z = x * y;
+            break;
+        case Operation::divide:
+            z = x / y;
+            break;
     }
     const FloatExceptions raised = readStatus();
     return {fromLongDouble(z), raised};

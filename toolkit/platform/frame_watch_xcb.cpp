@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/frame_watch.h"
-
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QWidget>
+
+#include "toolkit/frame_watch.h"
 
 namespace kalvadur::toolkit {
 
@@ -13,7 +13,8 @@ namespace {
 
 class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameWatch(QWidget& window, std::function<void()> changed) : QObject(&window), window_(window), changed_(std::move(changed)) {
+    FrameWatch(QWidget& window, std::function<void()> changed)
+        : QObject(&window), window_(window), changed_(std::move(changed)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/module_offset.h"
-
 #include <dlfcn.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include "toolkit/module_offset.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/session_end.h"
-
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include "toolkit/application.h"
+#include "toolkit/session_end.h"
 
 namespace kalvadur::toolkit {
 

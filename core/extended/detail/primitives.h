@@ -26,12 +26,14 @@ constexpr Uint128 multiply64To128(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t highLow = aHigh * bLow;
     const std::uint64_t highHigh = aHigh * bHigh;
     const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFF) + (highLow & 0xFFFFFFFF);
-    return Uint128{highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFF)};
+    return Uint128{highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+                   (middle << 32) | (lowLow & 0xFFFFFFFF)};
 }
 
 // (high:low) / divisor for a divisor with its top bit set and high < divisor,
 // so that the quotient fits in 64 bits. Two-digit long division in base 2^32.
-constexpr std::uint64_t divide128By64Portable(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+constexpr std::uint64_t divide128By64Portable(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                              std::uint64_t& remainder) {
     constexpr std::uint64_t base = std::uint64_t{1} << 32;
     const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & 0xFFFFFFFF;
     const std::uint64_t lowHigh = low >> 32, lowLow = low & 0xFFFFFFFF;
@@ -58,7 +60,8 @@ constexpr std::uint64_t divide128By64Portable(std::uint64_t high, std::uint64_t 
 
 // As divide128By64Portable, by the processor's own 128-by-64 division where
 // there is one: quotient and remainder are exact integers either way.
-inline std::uint64_t divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+inline std::uint64_t divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                   std::uint64_t& remainder) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     std::uint64_t quotient = 0;
     asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor));
@@ -77,7 +80,8 @@ struct SignificandWithExtra {
     std::uint64_t extra = 0;
 };
 
-constexpr SignificandWithExtra shiftRightJamExtra(std::uint64_t significand, std::uint64_t extra, std::uint32_t distance) {
+constexpr SignificandWithExtra shiftRightJamExtra(std::uint64_t significand, std::uint64_t extra,
+                                                  std::uint32_t distance) {
     if (distance == 0) return {significand, extra};
     if (distance < 64) {
         return {significand >> distance, (significand << (64 - distance)) | (extra != 0 ? 1u : 0u)};
@@ -95,10 +99,12 @@ constexpr SignificandWithExtra shiftRightJamExtra(std::uint64_t significand, std
 // and packs it. The significand has its top bit set unless the value is a
 // denormal with exponent 0. Exponents out of range become denormals, zeros or
 // infinities. Every operation that can round ends here.
-Extended roundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra, FloatExceptions& raised);
+Extended roundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra,
+                   FloatExceptions& raised);
 
 // As roundPack, for a significand that may have leading zeros.
-Extended normalizeRoundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra, FloatExceptions& raised);
+Extended normalizeRoundPack(bool sign, std::int32_t exponent, std::uint64_t significand, std::uint64_t extra,
+                            FloatExceptions& raised);
 
 // A finite non-zero supported operand as (exponent, significand with top bit
 // set); a denormal gets an exponent of 1 - shift, possibly below 1. Every
@@ -138,7 +144,8 @@ inline Extended invalidOperation(FloatExceptions& raised) {
 // A pseudo-denormal as the denormal encoding of its value would be, were
 // there one: exponent 1. Other values unchanged.
 constexpr Extended withoutPseudoDenormal(Extended a) {
-    if (a.exponent() == 0 && (a.significand & Extended::integerBit) != 0) return Extended::fromParts(a.sign(), 1, a.significand);
+    if (a.exponent() == 0 && (a.significand & Extended::integerBit) != 0)
+        return Extended::fromParts(a.sign(), 1, a.significand);
     return a;
 }
 
