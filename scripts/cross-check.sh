@@ -106,7 +106,12 @@ check_target() {
   cmake --build "$dir/build" -j "$jobs" || return 1
 
   echo "== $target: tests"
-  ctest --test-dir "$dir/build" --output-on-failure -j "$jobs" --timeout 600 || return 1
+  # Under wine a test now and then loses its connection to the wine server
+  # as an idle server shuts down ("recvmsg: Connection reset by peer"): such a
+  # test runs once more. A real failure fails both times.
+  local repeat=()
+  if [ "$target" = windows ]; then repeat=(--repeat until-pass:2); fi
+  ctest --test-dir "$dir/build" --output-on-failure -j "$jobs" --timeout 600 "${repeat[@]}" || return 1
 
   local dump=$dir/build/tests/kalvadur_core_dump
   if [ "$target" = windows ]; then dump=$dump.exe; fi
