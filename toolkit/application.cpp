@@ -12,6 +12,7 @@
 
 #include "core/conversion/decimal_separator.h"
 #include "core/extended/float_environment.h"
+#include "core/failures/final_period.h"
 #include "toolkit/application_error.h"
 #include "toolkit/display_check.h"
 #include "toolkit/focus_mark_style.h"

@@ -51,11 +51,4 @@ Failure describeFailure(std::exception_ptr caught) {
     }
 }
 
-std::string withFinalPeriod(std::string message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
-        message.push_back('.');
-    }
-    return message;
-}
-
 }  // namespace kalvadur::toolkit

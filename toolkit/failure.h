@@ -17,10 +17,4 @@ struct Failure {
 
 Failure describeFailure(std::exception_ptr caught);
 
-// The text of a failure box: the message, with "." added when its last byte
-// (taken unsigned) is above the code of "." itself. So "." follows letters,
-// digits, "/", ":", "?" and every byte of a non-ASCII character, but not a
-// blank, a quote, a bracket, a comma or "-".
-std::string withFinalPeriod(std::string message);
-
 }  // namespace kalvadur::toolkit

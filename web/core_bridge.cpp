@@ -15,21 +15,13 @@
 #include "core/conversion/decimal_separator.h"
 #include "core/displacement.h"
 #include "core/failures/exceptions.h"
+#include "core/failures/final_period.h"
 
 namespace {
 
 kalvadur::DisplacementState pageState;
 kalvadur::FloatEnvironment pageEnvironment;
 std::string shownText;
-
-// The failure box ends a message with "." unless its last byte is "." or
-// below it (a blank, a quote mark, a parenthesis, "!" to "-").
-std::string withFinalPeriod(std::string message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
-        message.push_back('.');
-    }
-    return message;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/failures/exceptions.h"
+#include "core/failures/final_period.h"
 #include "tests/gui/support/gui_test.h"
 #include "toolkit/application_error.h"
 #include "toolkit/dialog_keys.h"
