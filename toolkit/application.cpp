@@ -48,7 +48,7 @@ TApplication::TApplication(int& argc, char** argv)
     processFloatEnvironment().reset();
     refreshDecimalSeparator();
     substituteLayoutFonts();
-    setWindowIcon(mainIcon());
+    iconPictures_ = readMainIconPictures();
     setStyle(new FocusMarkStyle(style()->name()));
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
@@ -72,11 +72,16 @@ void TApplication::adoptForm(QWidget* form, std::function<void()> forget) {
     forms_.emplace_back(form);
     if (!mainForm_) {
         mainForm_ = form;
+        applyWindowIcon();
         // On this platform the main window's title bar is the taskbar entry,
         // which shows the application's title.
         form->setWindowTitle(title_);
     }
     connect(form, &QObject::destroyed, this, [forget = std::move(forget)] { forget(); });
+}
+
+void TApplication::applyWindowIcon() {
+    if (iconPictures_.valid()) setWindowIcon(iconFromPictures(iconPictures_.get()));
 }
 
 void TApplication::destroyForms() {
@@ -127,6 +132,7 @@ void TApplication::showFailure(const Failure& failure) {
 void TApplication::showApplicationError(std::exception_ptr caught) {
     const Failure failure = describeFailure(caught);
     const ModuleOffset site = moduleOffsetOf(failure.raisedAt);
+    applyWindowIcon();
     const std::string text = applicationErrorText(failure.className, site.moduleName, site.offset, failure.message);
     presenter_({QString::fromUtf8(applicationErrorCaption), QString::fromStdString(text), nullptr});
 }

@@ -5,10 +5,13 @@
 // display of this program.
 
 #include <functional>
+#include <future>
 #include <new>
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -71,12 +74,15 @@ protected:
 
 private:
     void adoptForm(QWidget* form, std::function<void()> forget);
+    void applyWindowIcon();
 
     QString title_;
     QPointer<QWidget> mainForm_;
     std::vector<QPointer<QWidget>> forms_;
     ShowRequest showRequest_;
     BoxPresenter presenter_;
+    // Read while the main window is built; the icon is set before it is shown.
+    std::future<QList<QImage>> iconPictures_;
 };
 
 template <class Form>

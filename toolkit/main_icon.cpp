@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/main_icon.h"
 
-#include <QSize>
+#include <QImageReader>
+#include <QPixmap>
 
 // A static library's resources reach the program only when something refers
 // to them; the macro declares its function at global scope, so it is called
@@ -10,16 +11,30 @@ static void registerIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace kalvadur::toolkit {
 
-QIcon iconFromPictures(const QString& path, std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (const int size : sizes) icon.addFile(path.arg(size), QSize(size, size));
-    // A picture that does not load leaves no size behind, but the icon is not null.
-    return icon.availableSizes().isEmpty() ? QIcon::fromTheme(QStringLiteral("application-x-executable")) : icon;
+std::future<QList<QImage>> readMainIconPictures() {
+    registerIconResources();  // before the worker reads them
+    return std::async(std::launch::async, [] {
+        return readPictures(QStringLiteral(":/icons/mainicon-%1.png"), {16, 32, 48, 64});
+    });
 }
 
-QIcon mainIcon() {
-    registerIconResources();
-    return iconFromPictures(QStringLiteral(":/icons/mainicon-%1.png"), {16, 32, 48, 64});
+QList<QImage> readPictures(const QString& path, std::initializer_list<int> sizes) {
+    QList<QImage> pictures;
+    for (const int size : sizes) {
+        QImageReader reader(path.arg(size), "png");
+        // Otherwise Qt loads every image-format plugin (JPEG, SVG, ...) to ask
+        // whether it reads PNG, which takes longer than the reading.
+        reader.setAutoDetectImageFormat(false);
+        QImage picture = reader.read();
+        if (!picture.isNull()) pictures.append(std::move(picture));
+    }
+    return pictures;
+}
+
+QIcon iconFromPictures(const QList<QImage>& pictures) {
+    QIcon icon;
+    for (const QImage& picture : pictures) icon.addPixmap(QPixmap::fromImage(picture));
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("application-x-executable")) : icon;
 }
 
 }  // namespace kalvadur::toolkit

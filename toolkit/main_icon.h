@@ -8,17 +8,26 @@
 // each start. Should none of them load, the desktop's standard icon for a
 // program stands in.
 
+#include <future>
 #include <initializer_list>
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QString>
 
 namespace kalvadur::toolkit {
 
-QIcon mainIcon();
+// The main icon's pictures, read on a worker thread while the caller goes on
+// building the window. Only making them an icon needs the GUI thread.
+std::future<QList<QImage>> readMainIconPictures();
 
-// The pictures at path, its %1 standing for the size, as one icon; the
-// desktop's standard program icon when none of them loads.
-QIcon iconFromPictures(const QString& path, std::initializer_list<int> sizes);
+// The PNG pictures at path, its %1 standing for the size; those that do not
+// load are left out. Safe on any thread.
+QList<QImage> readPictures(const QString& path, std::initializer_list<int> sizes);
+
+// One icon of the pictures; the desktop's standard program icon when there
+// are none. On the GUI thread only.
+QIcon iconFromPictures(const QList<QImage>& pictures);
 
 }  // namespace kalvadur::toolkit

@@ -320,7 +320,8 @@ private Q_SLOTS:
     }
 
     void theIconIsA16Colour32PixelPictureWithOtherSizes() {
-        const QIcon icon = QApplication::windowIcon();
+        application->createForm(Form1);
+        const QIcon icon = Form1->windowIcon();
         const QList<QSize> sizes = icon.availableSizes();
         for (const int size : {16, 32, 48, 64}) QVERIFY(sizes.contains(QSize(size, size)));
         const QImage picture = icon.pixmap(QSize(32, 32), 1.0).toImage();
@@ -357,9 +358,10 @@ private Q_SLOTS:
         const QString themeName = QIcon::themeName();
         QIcon::setThemeSearchPaths({themes.path()});
         QIcon::setThemeName(QStringLiteral("plain"));
-        const QImage standard =
-            iconFromPictures(QStringLiteral(":/icons/missing-%1.png"), {16, 32}).pixmap(QSize(16, 16), 1.0).toImage();
-        const QIcon partly = iconFromPictures(QStringLiteral(":/icons/mainicon-%1.png"), {24, 32});
+        const QImage standard = iconFromPictures(readPictures(QStringLiteral(":/icons/missing-%1.png"), {16, 32}))
+                                    .pixmap(QSize(16, 16), 1.0)
+                                    .toImage();
+        const QIcon partly = iconFromPictures(readPictures(QStringLiteral(":/icons/mainicon-%1.png"), {24, 32}));
         const QImage partlyPicture = partly.pixmap(QSize(16, 16), 1.0).toImage();
         QIcon::setThemeSearchPaths(searchPaths);
         QIcon::setThemeName(themeName);
