@@ -40,7 +40,7 @@ bool unattended() {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(holdStartupMessages(argc, argv), argv),
+    : PreloadingApplication(holdStartupMessages(argc, argv), argv),
       title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {

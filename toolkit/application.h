@@ -17,6 +17,7 @@
 
 #include "toolkit/failure.h"
 #include "toolkit/failure_box.h"
+#include "toolkit/font_config_preload.h"
 #include "toolkit/show_request.h"
 
 namespace kalvadur::toolkit {
@@ -26,7 +27,18 @@ namespace kalvadur::toolkit {
 // offscreen and minimal platforms, which show nothing.
 inline constexpr const char* unattendedVariable = "KALVADUR_UNATTENDED";
 
-class TApplication : public QApplication {
+namespace detail {
+
+// QApplication, with the font configuration read ahead from before its
+// constructor runs (a base is made before the next one).
+class PreloadingApplication : private FontConfigPreload, public QApplication {
+public:
+    using QApplication::QApplication;
+};
+
+}  // namespace detail
+
+class TApplication : public detail::PreloadingApplication {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);

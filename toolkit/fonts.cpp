@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/fonts.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QFont>
@@ -17,15 +18,20 @@ void substituteLayoutFonts() {
 QString installedFamily(const QString& family) {
     static std::map<QString, QString> found;
     if (const auto known = found.find(family); known != found.end()) return known->second;
-    QString installed = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        for (const QString& substitute : QFont::substitutes(family)) {
-            if (QFontDatabase::hasFamily(substitute)) {
-                installed = substitute;
-                break;
-            }
-        }
-    }
+    // The installed families as they are: hasFamily() would also ask
+    // fontconfig for an alias of each name, which costs more than the list.
+    const QStringList installedFamilies = QFontDatabase::families();
+    // Qt keeps substitutes in lower case; the name is taken as installed.
+    const auto installedName = [&](const QString& name) {
+        const auto at = std::find_if(installedFamilies.cbegin(), installedFamilies.cend(),
+                                     [&](const QString& each) { return each.compare(name, Qt::CaseInsensitive) == 0; });
+        return at != installedFamilies.cend() ? *at : QString();
+    };
+    QString installed = installedName(family);
+    const QStringList substitutes = QFont::substitutes(family);
+    for (auto substitute = substitutes.cbegin(); installed.isEmpty() && substitute != substitutes.cend(); ++substitute)
+        installed = installedName(*substitute);
+    if (installed.isEmpty()) installed = family;
     found.emplace(family, installed);
     return installed;
 }

@@ -18,7 +18,11 @@
 
 namespace kalvadur::toolkit {
 
-TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window), scrollArea_(new QScrollArea(this)), client_(new QWidget) {
+TForm::TForm(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      fontSwap_(std::make_unique<FontFamilySwap>(*this)),
+      scrollArea_(new QScrollArea(this)),
+      client_(new QWidget) {
     describeFormsAsFrames();  // before anything makes Qt describe this window
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);

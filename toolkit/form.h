@@ -15,12 +15,15 @@
 // outgrows its screen's available area (toolkit/screen_fit.h); where it is cut
 // down, its scroll bars reach every control and the focused one is in view.
 
+#include <memory>
+
 #include <QColor>
 #include <QList>
 #include <QMargins>
 #include <QSize>
 #include <QWidget>
 
+#include "toolkit/font_family_swap.h"
 #include "toolkit/guarded.h"
 #include "toolkit/pixel_density.h"
 
@@ -83,6 +86,8 @@ private:
     void fitOuterSize(const QMargins& frame);
     QMargins frameMargins() const;
 
+    // Until finishLayout: the layout's fonts take installed families as they are set.
+    std::unique_ptr<FontFamilySwap> fontSwap_;
     QScrollArea* scrollArea_;
     QWidget* client_;
     QList<QWidget*> tabOrder_;

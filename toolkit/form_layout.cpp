@@ -89,6 +89,7 @@ void hideInactiveSelection(QPalette& palette) {
 }  // namespace
 
 void TForm::finishLayout(int screenPpi) {
+    fontSwap_.reset();
     applyWindowProperties(screenPpi);
     takeControls();
     for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -13,7 +13,8 @@ namespace kalvadur::toolkit {
 
 std::future<QList<QImage>> readMainIconPictures() {
     registerIconResources();  // before the worker reads them
-    return std::async(std::launch::async, [] {
+    // Read when asked for, on the GUI thread, if no thread can be had.
+    return std::async(std::launch::async | std::launch::deferred, [] {
         return readPictures(QStringLiteral(":/icons/mainicon-%1.png"), {16, 32, 48, 64});
     });
 }

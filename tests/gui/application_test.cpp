@@ -63,6 +63,27 @@ private Q_SLOTS:
     void Button1Click() {}
 };
 
+// A window that notes the families of the fonts its layout sets, as they are
+// set while it is built, and once it is finished.
+class TFontProbeForm : public TForm {
+public:
+    TFontProbeForm() : TForm(nullptr) {
+        QFont layoutFont(QString::fromLatin1(layoutFontFamily), 8);
+        setFont(layoutFont);
+        windowFamilyWhileBuilt = font().family();
+        auto* edit = new QLineEdit(this);
+        inheritedFamilyWhileBuilt = edit->font().family();
+        layoutFont.setPointSize(12);
+        edit->setFont(layoutFont);
+        controlFamilyWhileBuilt = edit->font().family();
+        finishLayout(96);
+        auto* later = new QLineEdit(this);
+        later->setFont(layoutFont);
+        familyAfterwards = later->font().family();
+    }
+    QString windowFamilyWhileBuilt, inheritedFamilyWhileBuilt, controlFamilyWhileBuilt, familyAfterwards;
+};
+
 }  // namespace
 
 class ApplicationTest : public QObject {
@@ -378,6 +399,17 @@ private Q_SLOTS:
         QVERIFY2(layoutFontSubstitutes().contains(family), qPrintable(family));
         // At 96 pixels per inch the substitute matches the layout's text height: nothing scales.
         QVERIFY(!Form1->densityScale().scales());
+    }
+
+    void aMissingLayoutFamilyIsReplacedAsSoonAsItIsSet() {
+        const QString installed = installedFamily(QString::fromLatin1(layoutFontFamily));
+        QVERIFY2(layoutFontSubstitutes().contains(installed), qPrintable(installed));
+        const TFontProbeForm probe;
+        QCOMPARE(probe.windowFamilyWhileBuilt, installed);
+        QCOMPARE(probe.inheritedFamilyWhileBuilt, installed);
+        QCOMPARE(probe.controlFamilyWhileBuilt, installed);
+        // Built: fonts are left as they are set.
+        QCOMPARE(probe.familyAfterwards, QString::fromLatin1(layoutFontFamily));
     }
 
     void onADenserScreenTheControlsScaleButNotTheWindow() {
