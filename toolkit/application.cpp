@@ -21,6 +21,7 @@
 #include "toolkit/main_icon.h"
 #include "toolkit/module_offset.h"
 #include "toolkit/number_settings.h"
+#include "toolkit/session_bus_ahead.h"
 #include "toolkit/session_end.h"
 #include "toolkit/title.h"
 
@@ -48,7 +49,14 @@ TApplication::TApplication(int& argc, char** argv)
     processFloatEnvironment().reset();
     refreshDecimalSeparator();
     substituteLayoutFonts();
-    iconPictures_ = readMainIconPictures();
+    // One worker, first for the session bus, which the window's first
+    // control waits for, then for the icon, which its showing needs; a
+    // thread for each costs more than it saves. Without a thread to be had,
+    // both are done when the icon is asked for.
+    iconPictures_ = std::async(std::launch::async | std::launch::deferred, [] {
+        connectSessionBus();
+        return readMainIconPictures();
+    });
     setStyle(new FocusMarkStyle(style()->name()));
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));

@@ -93,7 +93,8 @@ private:
     std::vector<QPointer<QWidget>> forms_;
     ShowRequest showRequest_;
     BoxPresenter presenter_;
-    // Read while the main window is built; the icon is set before it is shown.
+    // The icon's pictures, read on a worker while the main window is built;
+    // the icon is set before the window is shown.
     std::future<QList<QImage>> iconPictures_;
 };
 

@@ -11,12 +11,9 @@ static void registerIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace kalvadur::toolkit {
 
-std::future<QList<QImage>> readMainIconPictures() {
-    registerIconResources();  // before the worker reads them
-    // Read when asked for, on the GUI thread, if no thread can be had.
-    return std::async(std::launch::async | std::launch::deferred, [] {
-        return readPictures(QStringLiteral(":/icons/mainicon-%1.png"), {16, 32, 48, 64});
-    });
+QList<QImage> readMainIconPictures() {
+    registerIconResources();
+    return readPictures(QStringLiteral(":/icons/mainicon-%1.png"), {16, 32, 48, 64});
 }
 
 QList<QImage> readPictures(const QString& path, std::initializer_list<int> sizes) {

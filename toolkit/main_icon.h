@@ -8,7 +8,6 @@
 // each start. Should none of them load, the desktop's standard icon for a
 // program stands in.
 
-#include <future>
 #include <initializer_list>
 
 #include <QIcon>
@@ -18,9 +17,9 @@
 
 namespace kalvadur::toolkit {
 
-// The main icon's pictures, read on a worker thread while the caller goes on
-// building the window. Only making them an icon needs the GUI thread.
-std::future<QList<QImage>> readMainIconPictures();
+// The main icon's pictures. Safe on any thread: they can be read while the
+// window is built. Only making them an icon needs the GUI thread.
+QList<QImage> readMainIconPictures();
 
 // The PNG pictures at path, its %1 standing for the size; those that do not
 // load are left out. Safe on any thread.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include <system_error>
-
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
 #include "toolkit/font_config_preload.h"
 
