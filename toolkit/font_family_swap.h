@@ -5,7 +5,7 @@
 // layouts' "MS Sans Serif") takes its installed substitute at once
 // (installedFamily, toolkit/fonts.h). Otherwise each edit, which lays out its
 // text as soon as it is made, would have Qt search fontconfig for the missing
-// family first: its slowest search, and a tenth of the start-up.
+// family first: its slowest search, some milliseconds at every start.
 
 #include <QObject>
 
