@@ -22,7 +22,13 @@ STARTUP_RESULT = "343.47"  # 58, 65, 2
 def desktop_layout():
     """The desktop window's layout: each control's class, geometry and properties."""
     controls = {}
-    for widget in ElementTree.parse(ROOT / "resources" / "form1.ui").getroot().iter("widget"):
+    root = ElementTree.parse(ROOT / "resources" / "form1.ui").getroot()
+    # The window's scroll area and the client area it scrolls hold the controls at their places.
+    containers = {id(w) for area in root.iter("widget") if area.get("class") == "QScrollArea"
+                  for w in (area, *area.findall("widget"))}
+    for widget in root.iter("widget"):
+        if id(widget) in containers:
+            continue
         properties = {}
         for prop in widget.findall("property"):
             value = prop[0]
@@ -32,10 +38,12 @@ def desktop_layout():
                 properties[prop.get("name")] = tuple(int(value.find(k).text) for k in ("red", "green", "blue"))
             elif value.tag == "font":
                 properties["bold"] = value.findtext("bold") == "true"
+                # Qt Designer keeps points; the layout is drawn at 96 pixels per inch.
+                properties["fontPixels"] = round(int(value.findtext("pointsize")) * 96 / 72)
             else:
                 properties[prop.get("name")] = value.text or ""
         controls[widget.get("name")] = (widget.get("class"), properties)
-    tab_order = [stop.text for stop in ElementTree.parse(ROOT / "resources" / "form1.ui").getroot().iter("tabstop")]
+    tab_order = [stop.text for stop in root.iter("tabstop")]
     return controls, tab_order
 
 
@@ -113,7 +121,7 @@ class PageTest(unittest.TestCase):
                 if kind != "QLabel":  # labels size themselves to their text in the font at hand
                     self.assertEqual((placed["width"], placed["height"]), (width, height))
                 self.assertEqual(placed["text"], properties["text"])
-                self.assertEqual(placed["size"], f"{-int(properties['fontHeight'])}px")
+                self.assertEqual(placed["size"], f"{properties['fontPixels']}px")
                 self.assertEqual(int(placed["weight"]) >= 700, properties["bold"])
                 if isinstance(properties["fontColor"], tuple):
                     self.assertEqual(placed["color"], "rgb({}, {}, {})".format(*properties["fontColor"]))
