@@ -113,6 +113,9 @@ def check_tree(app):
         return None
     ok = buttons[0]
     check(len(ok.description) > len(ok.name), "OK's description is %r" % ok.description)
+    # The window takes OK's clicks, but OK controls nothing a screen reader could go to.
+    controlled = relations(ok).get("controller for")
+    check(controlled in (None, [RESULT]), "OK is the controller for %r" % controlled)
     return fields, ok
 
 

@@ -45,19 +45,6 @@ window_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: *//p'; }
 outer_size_is() { [ "$(frame_geometry "$1" | cut -d' ' -f3-)" = "$2" ]; }
 frame_top() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' '; }
 
-# Copies the focused field's selected text and reads it from the clipboard.
-copied_text() {
-  xdotool key ctrl+c
-  for _ in $(seq 100); do
-    if text=$(xclip -o -selection clipboard 2>/dev/null); then
-      printf '%s' "$text"
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "nothing on the clipboard"
-}
-
 # A picture of the OK button (where the layout puts it in the window) in $1.
 button_picture() { import -window "$window" -crop 145x41+24+232 +repage "$shots/$1.png"; }
 pictures_differ() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" != 0 ]; }

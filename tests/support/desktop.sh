@@ -137,3 +137,21 @@ window_names_are() {
 
 # Whether window $1's frame is "X Y WIDTH HEIGHT" = $2.
 frame_is() { [ "$(frame_geometry "$1")" = "$2" ]; }
+
+# Copies the focused field's selected text and reads it from the clipboard,
+# emptied first so that an old text is not taken for it. xclip stays to serve
+# what it put there: its output must not hold a caller's pipe open.
+copied_text() {
+  local text
+  printf '' | xclip -selection clipboard >/dev/null 2>&1
+  xdotool key ctrl+c
+  for _ in $(seq 100); do
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    if [ -n "$text" ]; then
+      printf '%s' "$text"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "nothing on the clipboard"
+}

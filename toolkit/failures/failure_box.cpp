@@ -70,11 +70,17 @@ FailureMessageBox::FailureMessageBox(const FailureNotice& box)
     setWindowTitle(box.caption);
     setIcon(QMessageBox::Critical);
     setTextFormat(Qt::PlainText);
-    setText(shownPartOf(box.text));
+    showText(shownPartOf(box.text));
     setStandardButtons(QMessageBox::Ok);
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     setWindowModality(Qt::ApplicationModal);
+}
+
+void FailureMessageBox::showText(const QString& text) {
+    setText(text);
+    // Screen readers find the message on the box itself, not only in its label.
+    setAccessibleDescription(text);
 }
 
 void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
@@ -123,7 +129,7 @@ bool FailureMessageBox::fitToScreen(const QMargins& frame, const QRect& area) {
     qsizetype lines = maxShownLines;
     width_ = 0;
     for (;;) {
-        setText(shownPartOf(fullText_, characters, lines));
+        showText(shownPartOf(fullText_, characters, lines));
         QSize size = this->size();
         if ((size.height() > room.height() || size.width() > room.width()) && layout() != nullptr &&
             layout()->hasHeightForWidth()) {

@@ -61,6 +61,7 @@ private:
     // Shows as much of the text as fits the area with the frame, and moves
     // the box into the area.
     bool fitToScreen(const QMargins& frame, const QRect& area);
+    void showText(const QString& text);
     void keepWidth();
 
     QString fullText_;

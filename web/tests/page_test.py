@@ -138,7 +138,7 @@ class PageTest(unittest.TestCase):
         self.load()
         controls, tab_order = desktop_layout()
         nodes = self.accessibility_nodes()
-        edits = [name for name in tab_order if controls[name][0] == "QLineEdit"]
+        edits = [name for name in tab_order if controls[name][0].endswith(("QLineEdit", "TEdit"))]
         self.assertEqual([name for role, name, _ in nodes if role == "textbox"],
                          [controls[name][1]["accessibleName"] for name in edits])
         self.assertIn(("button", "OK", controls["Button1"][1]["accessibleDescription"]), nodes)

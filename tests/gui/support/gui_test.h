@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QStringList>
@@ -45,6 +46,7 @@ struct SeenBox {
     QString caption;
     QString shownText;
     QString fullText;
+    QString description;  // what screen readers are given
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*>::size_type buttonCount = 0;
     QString buttonText;
@@ -79,6 +81,8 @@ private:
         box_.caption = box->windowTitle();
         box_.shownText = box->text();
         box_.fullText = box->fullText();
+        if (QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box))
+            box_.description = described->text(QAccessible::Description);
         box_.icon = box->icon();
         box_.buttonCount = box->buttons().size();
         box_.buttonText = box->buttons().isEmpty() ? QString() : box->buttons().first()->text();
