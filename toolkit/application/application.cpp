@@ -15,6 +15,7 @@
 #include "toolkit/application/display_check.h"
 #include "toolkit/application/main_icon.h"
 #include "toolkit/application/number_settings.h"
+#include "toolkit/application/qt_translations.h"
 #include "toolkit/application/session_end.h"
 #include "toolkit/application/title.h"
 #include "toolkit/failures/application_error.h"
@@ -46,6 +47,7 @@ TApplication::TApplication(int& argc, char** argv)
     releaseStartupMessages();
     processFloatEnvironment().reset();
     refreshDecimalSeparator();
+    loadQtTranslations(*this);
     substituteLayoutFonts();
     // Before any window: the main window and the "Application Error" box show it.
     setWindowIcon(mainIcon());
