@@ -37,10 +37,17 @@ bool unattended() {
     return platform == u"offscreen" || platform == u"minimal";
 }
 
+// What runs before Qt does; returns argc for QApplication's constructor.
+int& beforeQt(int& argc, char** argv) {
+    holdStartupMessages(argc, argv);
+    endAtOnceOnSessionEnd();
+    return argc;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(holdStartupMessages(argc, argv), argv),
+    : QApplication(beforeQt(argc, argv), argv),
       title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
