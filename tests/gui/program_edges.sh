@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The real program at its edges, on a real X server (Xvfb): floods of SIGTERM
 # and SIGHUP, and the end of the session while the start is stuck, end it
-# with exit code 0.
+# with exit code 0; under a limit of its address space it either starts or
+# ends with exit code 1 and one line on standard error.
 #
 #   program_edges.sh PROGRAM
 # Exit code 77 (skipped) when Xvfb, xdotool, xprop or Python is missing.
@@ -81,4 +82,30 @@ for count in 1 2 5000; do
 done
 echo "  1, 2 and 5000 SIGTERM: exit code 0"
 
-echo "2 passed, 0 failed"
+echo "Limits of the address space"
+for megabytes in $(seq 90 5 150); do
+  (ulimit -v $((megabytes * 1024)) && exec "$program") 2>"$scratch/said" &
+  pid=$!
+  started=
+  for _ in $(seq 400); do
+    kill -0 "$pid" 2>/dev/null || break
+    if [ -n "$(windows_of "$pid" '^Kalvadur$')" ]; then
+      started=1
+      break
+    fi
+    sleep 0.05
+  done
+  if [ -n "$started" ]; then
+    end_with_sigterm "$pid"
+    echo "  $megabytes MB: started"
+    continue
+  fi
+  must_end "$pid" "a start under a limit of $megabytes MB"
+  said=$(cat "$scratch/said")
+  [ "$code" = 1 ] || fail "under a limit of $megabytes MB the program ended with exit code $code (said: $said)"
+  [ "$(wc -l <"$scratch/said")" = 1 ] && [[ "$said" == Kalvadur:\ * ]] ||
+    fail "under a limit of $megabytes MB the program said more or less than one line: $said"
+  echo "  $megabytes MB: $said"
+done
+
+echo "3 passed, 0 failed"

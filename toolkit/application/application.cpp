@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <QDir>
 #include <QEvent>
@@ -17,6 +18,7 @@
 #include "toolkit/application/number_settings.h"
 #include "toolkit/application/qt_translations.h"
 #include "toolkit/application/session_end.h"
+#include "toolkit/application/startup_room.h"
 #include "toolkit/application/title.h"
 #include "toolkit/failures/application_error.h"
 #include "toolkit/failures/guarded.h"
@@ -40,6 +42,7 @@ bool unattended() {
 // What runs before Qt does; returns argc for QApplication's constructor.
 int& beforeQt(int& argc, char** argv) {
     holdStartupMessages(argc, argv);
+    ensureStartupRoom();
     endAtOnceOnSessionEnd();
     return argc;
 }
@@ -98,6 +101,10 @@ int TApplication::runMainBlock(const std::function<void()>& block) {
         block();
         destroyForms();
         return 0;
+    } catch (const std::bad_alloc&) {
+        // Too little memory for the box as well: building it can crash Qt.
+        tellFailedStart(outOfMemoryAtStart);
+        return 1;
     } catch (...) {
         try {
             showApplicationError(std::current_exception());
