@@ -3,7 +3,8 @@
 # The real program at its edges, on a real X server (Xvfb): floods of SIGTERM
 # and SIGHUP, and the end of the session while the start is stuck, end it
 # with exit code 0; under a limit of its address space it either starts or
-# ends with exit code 1 and one line on standard error.
+# ends with exit code 1 and one line on standard error; a program file whose
+# title is empty keeps its window's and its box's captions empty.
 #
 #   program_edges.sh PROGRAM
 # Exit code 77 (skipped) when Xvfb, xdotool, xprop or Python is missing.
@@ -108,4 +109,37 @@ for megabytes in $(seq 90 5 150); do
   echo "  $megabytes MB: $said"
 done
 
-echo "3 passed, 0 failed"
+# The newest of process $1's visible windows, when it shows $2 of them; found
+# by their class, as xdotool's name search also finds the unnamed root window.
+newest_of_windows() {
+  local found
+  found=$(xdotool search --onlyvisible --pid "$1" --class '^kalvadur$' 2>/dev/null) || return 1
+  [ "$(printf '%s\n' "$found" | wc -l)" = "$2" ] && printf '%s\n' "$found" | tail -1
+}
+
+# Whether both names of window $1, WM_NAME and _NET_WM_NAME, are set and empty.
+names_are_empty() {
+  local property
+  for property in WM_NAME _NET_WM_NAME; do
+    xprop -notype -id "$1" "$property" 2>/dev/null | grep -Eq "^$property = ?$" || return 1
+  done
+}
+
+echo "A program file named .hidden: an empty title, empty captions"
+cp "$program" "$scratch/.hidden"
+"$scratch/.hidden" &
+pid=$!
+wait_until "the window is shown" newest_of_windows "$pid" 1
+window=$(newest_of_windows "$pid" 1)
+wait_until "the window's names are empty" names_are_empty "$window"
+xdotool type --delay 20 "abc"
+xdotool key Return
+wait_until "the failure box is shown" newest_of_windows "$pid" 2
+box=$(newest_of_windows "$pid" 2)
+wait_until "the failure box's names are empty" names_are_empty "$box"
+xdotool key Return
+wait_until "the failure box is answered" newest_of_windows "$pid" 1
+end_with_sigterm "$pid"
+echo "  window and failure box: WM_NAME and _NET_WM_NAME empty"
+
+echo "4 passed, 0 failed"

@@ -70,6 +70,12 @@ TApplication::TApplication(int& argc, char** argv)
     // not set as the display name, which Qt would append to every other
     // window's caption ("… — Kalvadur").
     setApplicationName(QStringLiteral("kalvadur"));
+    // Where a window's title is empty, Qt's platform windows show the display
+    // name instead, which is the application name unless set: an empty title
+    // (a program file named ".hidden") stays empty in the title bar and the
+    // taskbar so. A non-empty display name would be appended to the boxes'
+    // captions.
+    if (title_.isEmpty()) setApplicationDisplayName(QStringLiteral(""));
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "kalvadur");
     // The main window's close ends the loop (TForm), nothing else does.
     setQuitOnLastWindowClosed(false);
