@@ -97,7 +97,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # platform plugins are loaded at run time, so that package is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The fonts the window's layout asks for, and Qt's platform for Wayland
-# desktops (without it the program runs there through XWayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland")
+# The fonts the window's layout asks for, Qt's platform for Wayland desktops
+# (without it the program runs there through XWayland), and Qt's translations
+# of its own texts (without them its menus are in English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -19,8 +19,9 @@ set -euo pipefail
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev)
 
 declare -A sets
-# The fonts the window's layout asks for.
-sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra"
+# The fonts the window's layout asks for, and Qt's translations of its own
+# texts (the fields' context menu) into the desktop's language.
+sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n"
 # GoogleTest, Google Benchmark (built with the tests); the X server, the tools
 # that drive and read the window, the Wayland compositor and Qt's Wayland
 # platform; the accessibility bus and its Python client, a dark desktop

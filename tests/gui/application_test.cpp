@@ -3,10 +3,12 @@
 // event loop, the start-up show request, the failure display, the separator
 // after a settings change, the icon, and building at another pixel density.
 
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <set>
 #include <stdexcept>
+#include <unistd.h>
 #include <vector>
 
 #include <QClipboard>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
 
 #include "core/extended/float_environment.h"
@@ -351,6 +354,24 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[1].text,
                  QStringLiteral("Exception std::length_error in module application_test at 00000000.\ntoo long."));
+    }
+
+    // Building the box needs memory too, which Qt does not survive lacking:
+    // one line on standard error instead.
+    void runningOutOfMemoryOutsideTheLoopSaysSoInOneLine() {
+        QTemporaryFile said;
+        QVERIFY(said.open());
+        std::fflush(stderr);
+        const int standardError = ::dup(STDERR_FILENO);
+        ::dup2(said.handle(), STDERR_FILENO);
+        const int code = application->runMainBlock([] { throw std::bad_alloc(); });
+        std::fflush(stderr);
+        ::dup2(standardError, STDERR_FILENO);
+        ::close(standardError);
+        QCOMPARE(code, 1);
+        QVERIFY(boxes.empty());
+        said.seek(0);
+        QCOMPARE(said.readAll(), QByteArray("application_test: out of memory during start-up\n"));
     }
 
     void aSettingsChangeRereadsTheSeparator() {

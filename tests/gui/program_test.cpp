@@ -29,6 +29,8 @@ private Q_SLOTS:
         QTest::newRow("no DISPLAY, X asked for") << QStringLiteral("xcb") << QString();
         // No server listens on this display: the connection is refused.
         QTest::newRow("a display that refuses") << QString() << QStringLiteral(":7931");
+        // A platform that starts without any screen: no frame buffer device here.
+        QTest::newRow("linuxfb, no frame buffer") << QStringLiteral("linuxfb") << QString();
     }
 
     void withoutADisplayItSaysSoAndEndsWithExitCode1() {

@@ -58,10 +58,14 @@ depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libstdc++6 libc6; do
   grep -Fxq "$package" <<<"$depends_names" || fail "Depends does not name $package"
 done
-# On a Wayland desktop the program runs on Qt's Wayland platform, not through XWayland.
+# On a Wayland desktop the program runs on Qt's Wayland platform, not through
+# XWayland; Qt's menus are in the desktop's language.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "  Recommends: $recommends"
-tr ',|' '\n\n' <<<"$recommends" | awk '{ print $1 }' | grep -Fxq qt6-wayland || fail "Recommends does not name qt6-wayland"
+recommends_names=$(tr ',|' '\n\n' <<<"$recommends" | awk '{ print $1 }')
+for package in qt6-wayland qt6-translations-l10n; do
+  grep -Fxq "$package" <<<"$recommends_names" || fail "Recommends does not name $package"
+done
 
 echo "Its contents"
 contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')

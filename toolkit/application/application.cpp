@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <QDir>
 #include <QEvent>
@@ -15,7 +16,9 @@
 #include "toolkit/application/display_check.h"
 #include "toolkit/application/main_icon.h"
 #include "toolkit/application/number_settings.h"
+#include "toolkit/application/qt_translations.h"
 #include "toolkit/application/session_end.h"
+#include "toolkit/application/startup_room.h"
 #include "toolkit/application/title.h"
 #include "toolkit/failures/application_error.h"
 #include "toolkit/failures/guarded.h"
@@ -36,16 +39,25 @@ bool unattended() {
     return platform == u"offscreen" || platform == u"minimal";
 }
 
+// What runs before Qt does; returns argc for QApplication's constructor.
+int& beforeQt(int& argc, char** argv) {
+    holdStartupMessages(argc, argv);
+    ensureStartupRoom();
+    endAtOnceOnSessionEnd();
+    return argc;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(holdStartupMessages(argc, argv), argv),
+    : QApplication(beforeQt(argc, argv), argv),
       title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
     releaseStartupMessages();
     processFloatEnvironment().reset();
     refreshDecimalSeparator();
+    loadQtTranslations(*this);
     substituteLayoutFonts();
     // Before any window: the main window and the "Application Error" box show it.
     setWindowIcon(mainIcon());
@@ -58,6 +70,12 @@ TApplication::TApplication(int& argc, char** argv)
     // not set as the display name, which Qt would append to every other
     // window's caption ("… — Kalvadur").
     setApplicationName(QStringLiteral("kalvadur"));
+    // Where a window's title is empty, Qt's platform windows show the display
+    // name instead, which is the application name unless set: an empty title
+    // (a program file named ".hidden") stays empty in the title bar and the
+    // taskbar so. A non-empty display name would be appended to the boxes'
+    // captions.
+    if (title_.isEmpty()) setApplicationDisplayName(QStringLiteral(""));
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "kalvadur");
     // The main window's close ends the loop (TForm), nothing else does.
     setQuitOnLastWindowClosed(false);
@@ -89,6 +107,10 @@ int TApplication::runMainBlock(const std::function<void()>& block) {
         block();
         destroyForms();
         return 0;
+    } catch (const std::bad_alloc&) {
+        // Too little memory for the box as well: building it can crash Qt.
+        tellFailedStart(outOfMemoryAtStart);
+        return 1;
     } catch (...) {
         try {
             showApplicationError(std::current_exception());

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,19 +40,19 @@ QByteArray& programName() {
 QtMessageHandler previousHandler = nullptr;
 
 // The only fatal message while QApplication is made: no platform could be
-// initialised, after Qt's warnings that say why.
+// initialised, after Qt's warnings that say why. QStandardPaths' warning
+// about the run-time directory comes first wherever that is not set, and
+// says nothing about the display.
 [[noreturn]] void endWithoutDisplay(const QString& fatalText) {
     QString reason = fatalText.section(u'\n', 0, 0);
     for (const HeldMessage& message : heldMessages()) {
-        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+        if ((message.type == QtWarningMsg || message.type == QtCriticalMsg) &&
+            !message.text.startsWith(u"QStandardPaths:")) {
             reason = message.text;
             break;
         }
     }
-    const QByteArray line = programName() + ": no display could be opened (" + reason.trimmed().toLocal8Bit() + ")\n";
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);  // not exit(): Qt is half made, and nothing of ours needs ending
+    endStart("no display could be opened (" + reason.trimmed().toLocal8Bit() + ")");
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -61,6 +62,17 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
+void tellFailedStart(const QByteArray& why) {
+    const QByteArray line = programName() + ": " + why + "\n";
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+void endStart(const QByteArray& why) {
+    tellFailedStart(why);
+    std::_Exit(1);  // not exit(): Qt is half made, and nothing of ours needs ending
+}
+
 int& holdStartupMessages(int& argc, char** argv) {
     programName() = titleFromProgramPath(argc > 0 ? QFile::decodeName(argv[0]) : QString()).toLocal8Bit();
     previousHandler = qInstallMessageHandler(holdMessage);
@@ -68,6 +80,9 @@ int& holdStartupMessages(int& argc, char** argv) {
 }
 
 void releaseStartupMessages() {
+    // A platform that started without a screen (linuxfb without a frame
+    // buffer) cannot show a window: Qt would abort at the first one.
+    if (QGuiApplication::screens().isEmpty()) endWithoutDisplay(QStringLiteral("no screen"));
     qInstallMessageHandler(previousHandler);
     std::vector<HeldMessage> held;
     held.swap(heldMessages());

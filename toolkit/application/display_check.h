@@ -5,14 +5,25 @@
 // application object is being made, Qt's messages are held back instead: if
 // Qt finds no platform to run on, the program ends with exit code 1 and one
 // line of its own on standard error that gives Qt's reason; otherwise the held
-// messages go out as usual.
+// messages go out as usual. So it ends, too, on a platform that starts
+// without any screen.
+
+class QByteArray;
 
 namespace kalvadur::toolkit {
 
 // Call in the argument list of QApplication's constructor; returns argc.
 int& holdStartupMessages(int& argc, char** argv);
 
-// Once the application object stands: lets the held messages out.
+// Once the application object stands: ends the program when it has no screen,
+// else lets the held messages out.
 void releaseStartupMessages();
+
+// The one line of a start that cannot go on, on standard error: "NAME: why",
+// NAME as the title rule makes it of the program's file.
+void tellFailedStart(const QByteArray& why);
+
+// Tells so, and ends the program with exit code 1 at once.
+[[noreturn]] void endStart(const QByteArray& why);
 
 }  // namespace kalvadur::toolkit

@@ -6,6 +6,9 @@
 
 namespace kalvadur::toolkit {
 
+// Windows asks a running program only, through its event loop.
+void endAtOnceOnSessionEnd() {}
+
 // Windows asks every application before logging off or shutting down; Qt
 // turns that into commitDataRequest. The main window agrees, and the loop ends.
 void endLoopOnSessionEnd(TApplication& application) {

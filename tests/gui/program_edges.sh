@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program at its edges, on a real X server (Xvfb): floods of SIGTERM
+# and SIGHUP, and the end of the session while the start is stuck, end it
+# with exit code 0; under a limit of its address space it either starts or
+# ends with exit code 1 and one line on standard error; a program file whose
+# title is empty keeps its window's and its box's captions empty.
+#
+#   program_edges.sh PROGRAM
+# Exit code 77 (skipped) when Xvfb, xdotool, xprop or Python is missing.
+set -euo pipefail
+
+program=$1
+
+source "$(dirname "$0")/../support/desktop.sh"
+require_tools xvfb-run xdotool xprop python3
+run_under_xvfb "$0" "$@"
+
+unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
+export QT_QPA_PLATFORM=xcb
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# Qt warns on standard error where the run-time directory is not set.
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Sends COUNT signals to PID as fast as Python can, SIGTERM and SIGHUP in turn
+# when the signal is "both".
+flood() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import os, signal, sys
+pid, count, which = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+kinds = [signal.SIGTERM, signal.SIGHUP] if which == "both" else [signal.SIGTERM]
+for i in range(count):
+    try:
+        os.kill(pid, kinds[i % len(kinds)])
+    except ProcessLookupError:
+        break
+PY
+}
+
+# Fails unless process PID (a child of this shell) ends within 10 s; sets $code.
+must_end() {
+  for _ in $(seq 200); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    kill -KILL "$1"
+    wait "$1" 2>/dev/null || true
+    fail "process $1 did not end within 10 s: $2"
+  fi
+  wait_for_exit "$1"
+}
+
+echo "Floods of 5000 signals on the running window"
+for run in 1 2 3; do
+  for signals in both term; do
+    "$program" &
+    pid=$!
+    wait_for_windows "$pid" '^Kalvadur$' 1 >/dev/null
+    flood "$pid" 5000 "$signals"
+    must_end "$pid" "a flood of 5000 signals ($signals)"
+    [ "$code" = 0 ] || fail "a flood of 5000 signals ($signals) ended the program with exit code $code"
+  done
+done
+echo "  6 floods, exit code 0 each time"
+
+# With standard error closed the X connection takes descriptor 2, where Qt's
+# messages (here its debug messages about the platform) then go: the start
+# waits for an answer of the X server for ever, and never reaches the event
+# loop.
+echo "The end of the session while the start is stuck"
+for count in 1 2 5000; do
+  QT_LOGGING_RULES='qt.qpa.*=true' "$program" 2>&- &
+  pid=$!
+  # Descriptor 2 is a socket once Qt has connected to the X server, after the
+  # program has set up its signal handling.
+  wait_until "the program has connected to the X server" eval '[[ "$(readlink "/proc/$pid/fd/2")" == socket:* ]]'
+  flood "$pid" "$count" term
+  must_end "$pid" "$count SIGTERM while the start is stuck"
+  [ "$code" = 0 ] || fail "$count SIGTERM while the start is stuck ended the program with exit code $code"
+done
+echo "  1, 2 and 5000 SIGTERM: exit code 0"
+
+echo "Limits of the address space"
+for megabytes in $(seq 90 5 150); do
+  (ulimit -v $((megabytes * 1024)) && exec "$program") 2>"$scratch/said" &
+  pid=$!
+  started=
+  for _ in $(seq 400); do
+    kill -0 "$pid" 2>/dev/null || break
+    if [ -n "$(windows_of "$pid" '^Kalvadur$')" ]; then
+      started=1
+      break
+    fi
+    sleep 0.05
+  done
+  if [ -n "$started" ]; then
+    end_with_sigterm "$pid"
+    echo "  $megabytes MB: started"
+    continue
+  fi
+  must_end "$pid" "a start under a limit of $megabytes MB"
+  said=$(cat "$scratch/said")
+  [ "$code" = 1 ] || fail "under a limit of $megabytes MB the program ended with exit code $code (said: $said)"
+  [ "$(wc -l <"$scratch/said")" = 1 ] && [[ "$said" == Kalvadur:\ * ]] ||
+    fail "under a limit of $megabytes MB the program said more or less than one line: $said"
+  echo "  $megabytes MB: $said"
+done
+
+# The newest of process $1's visible windows, when it shows $2 of them; found
+# by their class, as xdotool's name search also finds the unnamed root window.
+newest_of_windows() {
+  local found
+  found=$(xdotool search --onlyvisible --pid "$1" --class '^kalvadur$' 2>/dev/null) || return 1
+  [ "$(printf '%s\n' "$found" | wc -l)" = "$2" ] && printf '%s\n' "$found" | tail -1
+}
+
+# Whether both names of window $1, WM_NAME and _NET_WM_NAME, are set and empty.
+names_are_empty() {
+  local property
+  for property in WM_NAME _NET_WM_NAME; do
+    xprop -notype -id "$1" "$property" 2>/dev/null | grep -Eq "^$property = ?$" || return 1
+  done
+}
+
+echo "A program file named .hidden: an empty title, empty captions"
+cp "$program" "$scratch/.hidden"
+"$scratch/.hidden" &
+pid=$!
+wait_until "the window is shown" newest_of_windows "$pid" 1
+window=$(newest_of_windows "$pid" 1)
+wait_until "the window's names are empty" names_are_empty "$window"
+xdotool type --delay 20 "abc"
+xdotool key Return
+wait_until "the failure box is shown" newest_of_windows "$pid" 2
+box=$(newest_of_windows "$pid" 2)
+wait_until "the failure box's names are empty" names_are_empty "$box"
+xdotool key Return
+wait_until "the failure box is answered" newest_of_windows "$pid" 1
+end_with_sigterm "$pid"
+echo "  window and failure box: WM_NAME and _NET_WM_NAME empty"
+
+echo "4 passed, 0 failed"
