@@ -77,11 +77,20 @@ function loadCore() {
         () => {
             window.kalvadurReadyAt = performance.now();
             document.documentElement.dataset.ready = 'true';
+            keepForOffline();
         },
         () => {
             document.documentElement.dataset.ready = 'failed';
         });
     return coreReady;
+}
+
+// Served over http(s), the page installs a service worker that keeps it for
+// use offline, once it is ready so as not to compete with its start; opened
+// from the disk it works alone and installs none.
+function keepForOffline() {
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
 }
 
 // The result field shows the beginning of its text, however long.
@@ -237,13 +246,6 @@ document.addEventListener('keydown', (event) => {
     }
 }, true);
 
-// Served over http(s), the page installs a service worker that keeps it for
-// use offline; opened from the disk it works alone and installs none.
-if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    window.addEventListener('load', () => {
-        navigator.serviceWorker.register('service-worker.js').catch(() => {});
-    });
-}
 
 // At start the focus is in the bore field, its text selected; the core
 // follows once that is drawn.
