@@ -4,10 +4,10 @@
 - page weight: every file the page loads, raw and gzip-compressed;
 - time to ready: performance.now() when the WebAssembly core is ready and
   the bore field has the focus, i.e. milliseconds from navigation start;
-  the median of LOADS loads, from file:// and from a local HTTP server,
-  beside a blank page of the same size (a field and a comment as long as the
-  page) at DOMContentLoaded with its field focused, the floor on this machine;
-  the goal is 1.5 times that floor;
+  the median of LOADS loads, from file:// and from a local HTTP server, each
+  beside a blank page of the same size loaded the same way (a field and a
+  comment as long as the page, ready at DOMContentLoaded with its field
+  focused), the floor on this machine; the goal is 1.5 times that floor;
 - one computation (the start-up entries): the core called from the page in
   Chromium, the page's whole OK (texts in and out, the result field), and
   the same C++ loop native and as WebAssembly under node, each as a ratio to
@@ -109,16 +109,19 @@ def main():
     page = options.page.resolve()
     file_url = (page / "index.html").as_uri()
 
-    with LocalServer(page) as server, cdp.Chromium() as browser, tempfile.TemporaryDirectory() as blank:
-        browser.send("Emulation.setLocaleOverride", locale="en-US")
-        browser.send("Network.setCacheDisabled", cacheDisabled=True)
-        (pathlib.Path(blank) / "index.html").write_text(blank_page((page / "index.html").stat().st_size))
-        from_blank = ready_times(browser, (pathlib.Path(blank) / "index.html").as_uri(), options.loads)
-        from_file = ready_times(browser, file_url, options.loads)
-        # Over http the first load installs the service worker; the loads timed are those after.
-        from_http = ready_times(browser, server.url + "index.html", options.loads + 1)[1:]
-        files = loaded_files(browser, server.url + "index.html", page)
-        core_call, click = browser.evaluate(IN_PAGE, await_promise=True)
+    with tempfile.TemporaryDirectory() as blank_folder:
+        blank = pathlib.Path(blank_folder) / "index.html"
+        blank.write_text(blank_page((page / "index.html").stat().st_size))
+        with LocalServer(page) as server, LocalServer(blank_folder) as blank_server, cdp.Chromium() as browser:
+            browser.send("Emulation.setLocaleOverride", locale="en-US")
+            browser.send("Network.setCacheDisabled", cacheDisabled=True)
+            from_blank_file = ready_times(browser, blank.as_uri(), options.loads)
+            from_file = ready_times(browser, file_url, options.loads)
+            from_blank_http = ready_times(browser, blank_server.url + "index.html", options.loads)
+            # The first load over http installs the service worker; the loads timed are those after.
+            from_http = ready_times(browser, server.url + "index.html", options.loads + 1)[1:]
+            files = loaded_files(browser, server.url + "index.html", page)
+            core_call, click = browser.evaluate(IN_PAGE, await_promise=True)
 
     print("Page weight (every file the page loads):")
     total_raw = total_gzip = 0
@@ -132,13 +135,14 @@ def main():
     print(f"  {'total':<16} {total_raw:>8} B raw {total_gzip:>8} B gzip ({verdict} the goal of {GOAL_GZIP_BYTES} B)")
 
     print(f"Time from navigation start to ready (core ready, bore focused), {options.loads} loads:")
-    floor = statistics.median(from_blank)
-    for name, times in (("a blank page", from_blank), ("file://", from_file), ("http://127.0.0.1", from_http)):
+    for name, times, blank_times in (("file://", from_file, from_blank_file),
+                                     ("http://127.0.0.1", from_http, from_blank_http)):
+        floor = statistics.median(blank_times)
         median = statistics.median(times)
         ratio = median / floor
-        verdict = "" if times is from_blank else " = {:.2f} x the blank page ({} the goal of {} x)".format(
-            ratio, "within" if ratio <= GOAL_READY_RATIO else "OVER", GOAL_READY_RATIO)
-        print(f"  {name:<17} median {median:6.1f} ms, min {min(times):6.1f}, max {max(times):6.1f}{verdict}")
+        print(f"  {name:<17} median {median:6.1f} ms, min {min(times):6.1f}, max {max(times):6.1f}; "
+              f"a blank page {floor:6.1f} ms: {ratio:.2f} x ({'within' if ratio <= GOAL_READY_RATIO else 'OVER'} "
+              f"the goal of {GOAL_READY_RATIO} x)")
 
     print("One computation (58, 65, 2):")
     native = loop_figure([options.native_loop]) if options.native_loop else None
