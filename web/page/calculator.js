@@ -20,15 +20,22 @@ const failureOk = byId('failureOk');
 
 // The decimal symbol of the browser's default number format, read again
 // whenever the user may have changed it. The core takes its first
-// character as the separator.
-let decimalSymbol = '.';
-function readDecimalSymbol() {
-    const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
-    decimalSymbol = decimal ? decimal.value : '';
+// character as the separator. It is read when a computation needs it: the
+// browser's first number format costs a phone tens of milliseconds, which
+// the page's start need not wait for.
+let decimalSymbol = null;
+function currentDecimalSymbol() {
+    if (decimalSymbol === null) {
+        const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
+        decimalSymbol = decimal ? decimal.value : '';
+    }
+    return decimalSymbol;
 }
-readDecimalSymbol();
-window.addEventListener('focus', readDecimalSymbol);
-window.addEventListener('languagechange', readDecimalSymbol);
+const settingsMayHaveChanged = () => {
+    decimalSymbol = null;
+};
+window.addEventListener('focus', settingsMayHaveChanged);
+window.addEventListener('languagechange', settingsMayHaveChanged);
 
 // One computation in the core. Texts go in as UTF-8 with their lengths,
 // written straight into one buffer of the core's memory that is kept for
@@ -108,7 +115,7 @@ function showResult(text) {
 function button1Click() {
     const focused = document.activeElement;
     const run = (loaded) => {
-        const outcome = calculate(loaded, [bore.value, stroke.value, cylinders.value, decimalSymbol]);
+        const outcome = calculate(loaded, [bore.value, stroke.value, cylinders.value, currentDecimalSymbol()]);
         if (outcome.failed)
             showFailure(outcome, focused);
         else
