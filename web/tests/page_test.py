@@ -168,6 +168,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused(), "hajt")
         start, end = self.selection("hajt")
         self.assertEqual(start, end)
+        # A field entered by a click shows the focus as plainly as one entered by Tab.
+        outline = self.js("(s => [s.outlineStyle, parseFloat(s.outlineWidth)])(getComputedStyle(hajt))")
+        self.assertNotEqual(outline[0], "none")
+        self.assertGreaterEqual(outline[1], 2)
         self.click_on("Label2")  # a caption takes no focus
         self.assertEqual(self.focused(), "hajt")
 
@@ -418,6 +422,16 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("unsafe-inline", policy)
         self.assertEqual(self.js("document.scripts.length"), policy.count("'sha256-") - 1)  # and the stylesheet's
         self.assertEqual(self.js("refused"), [])
+
+    def test_without_javascript_one_line_says_so(self):
+        self.browser.send("Emulation.setScriptExecutionDisabled", value=True)
+        try:
+            self.browser.navigate(PAGE_URL)
+            said = self.js("[...document.querySelectorAll('p')].filter((p) => p.getClientRects().length)"
+                           ".map((p) => p.textContent)")
+        finally:
+            self.browser.send("Emulation.setScriptExecutionDisabled", value=False)
+        self.assertTrue(any("JavaScript" in line for line in said), said)
 
     def test_page_works_alone_from_the_disk(self):
         # index.html copied without its icons, manifest and worker.
