@@ -130,9 +130,9 @@ def main():
         packed = len(gzip.compress(raw, 9))
         total_raw += len(raw)
         total_gzip += packed
-        print(f"  {path.name:<16} {len(raw):>8} B raw {packed:>8} B gzip")
+        print(f"  {path.name:<26} {len(raw):>8} B raw {packed:>8} B gzip")
     verdict = "within" if total_gzip < GOAL_GZIP_BYTES else "OVER"
-    print(f"  {'total':<16} {total_raw:>8} B raw {total_gzip:>8} B gzip ({verdict} the goal of {GOAL_GZIP_BYTES} B)")
+    print(f"  {'total':<26} {total_raw:>8} B raw {total_gzip:>8} B gzip ({verdict} the goal of {GOAL_GZIP_BYTES} B)")
 
     print(f"Time from navigation start to ready (core ready, bore focused), {options.loads} loads:")
     for name, times, blank_times in (("file://", from_file, from_blank_file),
