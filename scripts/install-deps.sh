@@ -19,8 +19,7 @@
 set -euo pipefail
 
 # Configuring and building the program.
-build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  libfontconfig-dev)
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev)
 
 declare -A sets
 # The fonts the window's layout asks for.

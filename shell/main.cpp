@@ -2,7 +2,7 @@
 // The program's main block: the application object creates the calculator
 // window as its main window and runs the event loop until the window closes.
 
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1.h"
 
-#include "toolkit/number_settings.h"
+#include "toolkit/application/number_settings.h"
 
 namespace kalvadur {
 

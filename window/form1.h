@@ -6,19 +6,11 @@
 // the controls do not describe them: loket holds the bore, hajt the stroke,
 // szog the number of cylinders and tav the result.
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "core/displacement.h"
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 #include "ui_form1.h"
 
 namespace kalvadur {
-
-using TEdit = QLineEdit;
-using TLabel = QLabel;
-using TButton = QPushButton;
 
 class TForm1 : public toolkit::TForm, public Ui_TForm1 {
     Q_OBJECT

@@ -11,8 +11,8 @@
 #include <QAbstractButton>
 #include <QTimer>
 
-#include "toolkit/application.h"
-#include "toolkit/failure_box.h"
+#include "toolkit/application/application.h"
+#include "toolkit/failures/failure_box.h"
 #include "window/form1.h"
 
 namespace {

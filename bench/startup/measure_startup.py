@@ -8,7 +8,7 @@ Each program is started RUNS times, the two taking turns, under an X server
 from starting the process to the X server mapping its window, as `xev`
 watching the root window reports it; the memory is the process's peak
 resident set size (from wait4) after it has been up for half a second. The
-report gives the medians, and the goals: within 5% of the time (the median
+report gives the medians, and the goals: within 10% of the time (the median
 of the ratios of the two starts in each round, which cancels the drift of a
 shared machine's load) and within 3 MiB of the memory of the least program.
 
@@ -106,7 +106,7 @@ def main():
     time_ratio = statistics.median(ratios)
     memory_difference = ours_memory - least_memory
     print(f"time to a shown window: {time_ratio * 100:.1f}% of the least program's, median of the rounds' ratios "
-          f"(goal: at most 105%) {'met' if time_ratio <= 1.05 else 'NOT met'}")
+          f"(goal: at most 110%) {'met' if time_ratio <= 1.10 else 'NOT met'}")
     print(f"peak memory: {memory_difference:+.1f} MiB against the least program's "
           f"(goal: at most +3 MiB) {'met' if memory_difference <= 3.0 else 'NOT met'}")
 

@@ -19,15 +19,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "core/extended/float_environment.h"
 #include "core/failures/exceptions.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/fonts.h"
-#include "toolkit/form.h"
-#include "toolkit/guarded.h"
-#include "toolkit/main_icon.h"
-#include "toolkit/number_settings.h"
+#include "toolkit/application/main_icon.h"
+#include "toolkit/application/number_settings.h"
+#include "toolkit/failures/guarded.h"
+#include "toolkit/forms/fonts.h"
+#include "toolkit/forms/form.h"
 #include "window/form1.h"
 
 using namespace kalvadur;
@@ -63,26 +64,53 @@ private Q_SLOTS:
     void Button1Click() {}
 };
 
-// A window that notes the families of the fonts its layout sets, as they are
-// set while it is built, and once it is finished.
+// A window whose one control has a font as Qt Designer sets it, in points;
+// the window's own is the calculator's, which scales nothing at 96 ppi.
 class TFontProbeForm : public TForm {
 public:
-    TFontProbeForm() : TForm(nullptr) {
-        QFont layoutFont(QString::fromLatin1(layoutFontFamily), 8);
-        setFont(layoutFont);
-        windowFamilyWhileBuilt = font().family();
-        auto* edit = new QLineEdit(this);
-        inheritedFamilyWhileBuilt = edit->font().family();
-        layoutFont.setPointSize(12);
-        edit->setFont(layoutFont);
-        controlFamilyWhileBuilt = edit->font().family();
+    TFontProbeForm(int points, bool bold) : TForm(nullptr), edit(new QLineEdit(this)) {
+        setFont(QFont(QString::fromLatin1(layoutFontFamily), 8));
+        QFont font(QString::fromLatin1(layoutFontFamily), points);
+        font.setBold(bold);
+        edit->setFont(font);
         finishLayout(96);
-        auto* later = new QLineEdit(this);
-        later->setFont(layoutFont);
-        familyAfterwards = later->font().family();
     }
-    QString windowFamilyWhileBuilt, inheritedFamilyWhileBuilt, controlFamilyWhileBuilt, familyAfterwards;
+    QLineEdit* edit;
 };
+
+struct DesignerFont {
+    QString widget;
+    QString family;
+    int points = 0;
+    bool bold = false;
+};
+
+// Each font as Qt Designer wrote it into the layout, with its widget's name.
+QList<DesignerFont> fontsInLayout(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QStringList widgets;
+    QList<DesignerFont> fonts;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"widget") {
+            widgets.append(xml.attributes().value(QLatin1StringView("name")).toString());
+        } else if (xml.isEndElement() && xml.name() == u"widget") {
+            widgets.removeLast();
+        } else if (xml.isStartElement() && xml.name() == u"font" && !widgets.isEmpty()) {
+            DesignerFont font{widgets.last(), {}, 0, false};
+            while (xml.readNextStartElement()) {
+                const QString value = xml.readElementText();
+                if (xml.name() == u"family") font.family = value;
+                if (xml.name() == u"pointsize") font.points = value.toInt();
+                if (xml.name() == u"bold") font.bold = value == u"true";
+            }
+            fonts.append(font);
+        }
+    }
+    return fonts;
+}
 
 }  // namespace
 
@@ -90,10 +118,10 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
     TApplication* application = nullptr;
-    std::vector<FailureBox> boxes;
+    std::vector<FailureNotice> boxes;
 
     void recordBoxes() {
-        application->setBoxPresenter([this](const FailureBox& box) { boxes.push_back(box); });
+        application->setBoxPresenter([this](const FailureNotice& box) { boxes.push_back(box); });
     }
 
 private Q_SLOTS:
@@ -262,7 +290,7 @@ private Q_SLOTS:
     void aFloatingPointFailureResetsTheEnvironmentBeforeItsBox() {
         processFloatEnvironment().setMasks(FloatExceptions{});
         FloatExceptions masksWhenShown;
-        application->setBoxPresenter([&](const FailureBox&) { masksWhenShown = processFloatEnvironment().masks(); });
+        application->setBoxPresenter([&](const FailureNotice&) { masksWhenShown = processFloatEnvironment().masks(); });
         application->showFailure({"EOverflow", "Floating point overflow", false, true});
         QCOMPARE(masksWhenShown, FloatEnvironment::defaultMasks);
     }
@@ -274,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->szog->setFocus(Qt::MouseFocusReason);
         QWidget other;
-        application->setBoxPresenter([&](const FailureBox& box) {
+        application->setBoxPresenter([&](const FailureNotice& box) {
             QCOMPARE(box.owner, Form1);
             other.show();
             other.activateWindow();
@@ -401,15 +429,54 @@ private Q_SLOTS:
         QVERIFY(!Form1->densityScale().scales());
     }
 
-    void aMissingLayoutFamilyIsReplacedAsSoonAsItIsSet() {
-        const QString installed = installedFamily(QString::fromLatin1(layoutFontFamily));
-        QVERIFY2(layoutFontSubstitutes().contains(installed), qPrintable(installed));
-        const TFontProbeForm probe;
-        QCOMPARE(probe.windowFamilyWhileBuilt, installed);
-        QCOMPARE(probe.inheritedFamilyWhileBuilt, installed);
-        QCOMPARE(probe.controlFamilyWhileBuilt, installed);
-        // Built: fonts are left as they are set.
-        QCOMPARE(probe.familyAfterwards, QString::fromLatin1(layoutFontFamily));
+    // The font Qt Designer shows is the font the window has: its size in
+    // points at the layout's 96 pixels per inch, then the density rule.
+    void eachFontIsTheLayoutsChangedOnlyByTheDensityRule_data() {
+        QTest::addColumn<int>("screenPpi");
+        QTest::newRow("96 ppi") << 96;
+        QTest::newRow("144 ppi") << 144;
+    }
+    void eachFontIsTheLayoutsChangedOnlyByTheDensityRule() {
+        QFETCH(int, screenPpi);
+        const TDenseForm form(screenPpi);
+        const DensityScale scale = form.densityScale();
+        const QList<DesignerFont> fonts = fontsInLayout(QStringLiteral(KALVADUR_LAYOUT));
+        QStringList seen;
+        for (const DesignerFont& font : fonts) {
+            const bool window = font.widget == form.objectName();
+            const QWidget* widget = window ? &form : form.findChild<QWidget*>(font.widget);
+            QVERIFY2(widget != nullptr, qPrintable(font.widget));
+            const double designed = font.points * 96.0 / 72.0;
+            const int expected = window ? qRound(qRound(designed) * screenPpi / 96.0)
+                                        : qRound(qRound(designed) * scale.numerator / double(scale.denominator));
+            const QFont finished = widget->font();
+            QCOMPARE(finished.pixelSize(), expected);
+            QCOMPARE(finished.bold(), font.bold);
+            QCOMPARE(finished.family(), installedFamily(font.family));
+            seen.append(font.widget);
+        }
+        for (const char* name : {"Form1", "Label6", "loket", "Button1", "tav"})
+            QVERIFY2(seen.contains(QLatin1StringView(name)), name);
+    }
+
+    // A font changed in Qt Designer is the font the control gets.
+    void aFontChangedInTheDesignerReachesTheControl_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("10 pt") << 10 << false << 13;
+        QTest::newRow("9 pt bold") << 9 << true << 12;
+        QTest::newRow("20 pt") << 20 << false << 27;
+    }
+    void aFontChangedInTheDesignerReachesTheControl() {
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        QFETCH(int, pixels);
+        const TFontProbeForm probe(points, bold);
+        QCOMPARE(probe.edit->font().pixelSize(), pixels);
+        QCOMPARE(probe.edit->font().bold(), bold);
+        QVERIFY2(layoutFontSubstitutes().contains(probe.edit->font().family()),
+                 qPrintable(probe.edit->font().family()));
     }
 
     void onADenserScreenTheControlsScaleButNotTheWindow() {

@@ -16,7 +16,7 @@
 #include <QStyle>
 
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/readable_colors.h"
+#include "toolkit/forms/readable_colors.h"
 #include "window/form1.h"
 
 using namespace kalvadur;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "core/failures/exceptions.h"
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/failure_box.h"
+#include "toolkit/failures/failure_box.h"
 #include "window/form1.h"
 
 using namespace kalvadur;

@@ -9,14 +9,14 @@
 #include "core/failures/exceptions.h"
 #include "core/failures/final_period.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/application_error.h"
-#include "toolkit/dialog_keys.h"
-#include "toolkit/failure.h"
-#include "toolkit/failure_box.h"
-#include "toolkit/module_offset.h"
-#include "toolkit/pixel_density.h"
-#include "toolkit/screen_fit.h"
-#include "toolkit/title.h"
+#include "toolkit/application/title.h"
+#include "toolkit/failures/application_error.h"
+#include "toolkit/failures/failure.h"
+#include "toolkit/failures/failure_box.h"
+#include "toolkit/failures/module_offset.h"
+#include "toolkit/forms/dialog_keys.h"
+#include "toolkit/forms/pixel_density.h"
+#include "toolkit/forms/screen_fit.h"
 
 using namespace kalvadur;
 using namespace kalvadur::toolkit;

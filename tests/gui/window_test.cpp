@@ -16,7 +16,7 @@
 #include <QtMath>
 
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/number_settings.h"
+#include "toolkit/application/number_settings.h"
 #include "window/form1.h"
 
 using namespace kalvadur;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/frame_watch.h"
+#include "toolkit/forms/frame_watch.h"
 
 namespace kalvadur::toolkit {
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "toolkit/module_offset.h"
+#include "toolkit/failures/module_offset.h"
 
 namespace kalvadur::toolkit {
 

@@ -5,8 +5,8 @@
 
 #include <QSocketNotifier>
 
-#include "toolkit/application.h"
-#include "toolkit/session_end.h"
+#include "toolkit/application/application.h"
+#include "toolkit/application/session_end.h"
 
 namespace kalvadur::toolkit {
 

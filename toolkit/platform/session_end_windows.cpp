@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QGuiApplication>
 
-#include "toolkit/application.h"
-#include "toolkit/session_end.h"
+#include "toolkit/application/application.h"
+#include "toolkit/application/session_end.h"
 
 namespace kalvadur::toolkit {
 

@@ -27,7 +27,13 @@ LONG_BORE, LONG_RESULT = "947000000", "9.15657783973793E16"  # a result in scien
 def desktop_layout():
     """The desktop window's layout: each control's class, geometry and properties."""
     controls = {}
-    for widget in ElementTree.parse(ROOT / "resources" / "form1.ui").getroot().iter("widget"):
+    root = ElementTree.parse(ROOT / "resources" / "form1.ui").getroot()
+    # The window's scroll area and the client area it scrolls hold the controls at their places.
+    containers = {id(w) for area in root.iter("widget") if area.get("class") == "QScrollArea"
+                  for w in (area, *area.findall("widget"))}
+    for widget in root.iter("widget"):
+        if id(widget) in containers:
+            continue
         properties = {}
         for prop in widget.findall("property"):
             value = prop[0]
@@ -37,10 +43,12 @@ def desktop_layout():
                 properties[prop.get("name")] = tuple(int(value.find(k).text) for k in ("red", "green", "blue"))
             elif value.tag == "font":
                 properties["bold"] = value.findtext("bold") == "true"
+                # Qt Designer keeps points; the layout is drawn at 96 pixels per inch.
+                properties["fontPixels"] = round(int(value.findtext("pointsize")) * 96 / 72)
             else:
                 properties[prop.get("name")] = value.text or ""
         controls[widget.get("name")] = (widget.get("class"), properties)
-    tab_order = [stop.text for stop in ElementTree.parse(ROOT / "resources" / "form1.ui").getroot().iter("tabstop")]
+    tab_order = [stop.text for stop in root.iter("tabstop")]
     return controls, tab_order
 
 
@@ -123,7 +131,7 @@ class PageTest(unittest.TestCase):
                 if kind != "QLabel":  # labels size themselves to their text in the font at hand
                     self.assertEqual((placed["width"], placed["height"]), (width, height))
                 self.assertEqual(placed["text"], properties["text"])
-                self.assertEqual(placed["size"], f"{-int(properties['fontHeight'])}px")
+                self.assertEqual(placed["size"], f"{properties['fontPixels']}px")
                 self.assertEqual(int(placed["weight"]) >= 700, properties["bold"])
                 if isinstance(properties["fontColor"], tuple):
                     self.assertEqual(placed["color"], "rgb({}, {}, {})".format(*properties["fontColor"]))

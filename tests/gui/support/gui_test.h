@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "toolkit/application.h"
-#include "toolkit/failure_box.h"
+#include "toolkit/application/application.h"
+#include "toolkit/failures/failure_box.h"
 
 namespace kalvadur::test {
 
@@ -29,7 +29,7 @@ inline QStringList unexpectedBoxes;
 template <class TestCase>
 int runTestCase(int argc, char** argv) {
     toolkit::TApplication application(argc, argv);
-    application.setBoxPresenter([](const toolkit::FailureBox& box) {
+    application.setBoxPresenter([](const toolkit::FailureNotice& box) {
         if (answerersWaiting > 0) return toolkit::presentModalBox(box);
         unexpectedBoxes << box.text;
         qWarning("A failure box no test waited for: %s", qPrintable(box.text.left(200)));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/show_request.h"
+#include "toolkit/application/show_request.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -31,8 +31,13 @@ struct DensityScale {
     QRect apply(const QRect& rect) const;
 };
 
-// The window font's height (as the layout stores it: negative for the
-// character height without internal leading) on a screen of screenPpi.
+// A font's height in pixels at the layout's density, for its size in points
+// as Qt Designer keeps it: negative, the character height without internal
+// leading (8 points at 96 pixels per inch: -11).
+constexpr int fontHeightOfPoints(int points, int layoutPpi) { return -mulDivRounded(points, layoutPpi, 72); }
+
+// The window font's height (negative for the character height without
+// internal leading) on a screen of screenPpi.
 constexpr int fontHeightForScreen(int layoutFontHeight, int screenPpi, int layoutPpi) {
     return mulDivRounded(layoutFontHeight, screenPpi, layoutPpi);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/display_check.h"
+#include "toolkit/application/display_check.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "toolkit/title.h"
+#include "toolkit/application/title.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,31 +10,21 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "toolkit/application.h"
-#include "toolkit/dialog_keys.h"
-#include "toolkit/form_accessibility.h"
-#include "toolkit/frame_watch.h"
-#include "toolkit/guarded.h"
+#include "toolkit/application/application.h"
+#include "toolkit/failures/guarded.h"
+#include "toolkit/forms/dialog_keys.h"
+#include "toolkit/forms/form_accessibility.h"
 
 namespace kalvadur::toolkit {
 
 TForm::TForm(QWidget* owner)
     : QWidget(owner, Qt::Window),
-      fontSwap_(std::make_unique<FontFamilySwap>(*this)),
-      scrollArea_(new QScrollArea(this)),
-      client_(new QWidget) {
+      frameFit_(
+          new FrameFit(*this, [this](const QMargins& frame, const QRect& area) { return fitOuterSize(frame, area); })) {
     describeFormsAsFrames();  // before anything makes Qt describe this window
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setWidgetResizable(true);
-    scrollArea_->setWidget(client_);
-
     // A control that gets the focus, by any means, is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
-    watchFrameChanges(*this, [this] { runGuarded([this] { keepOuterSize(); }); });
 }
-
-TForm::~TForm() = default;
 
 int TForm::screenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -109,7 +99,7 @@ bool TForm::clickDefaultButton() {
 }
 
 void TForm::scrollIntoView(QWidget* control) {
-    if (control == nullptr || !client_->isAncestorOf(control)) return;
+    if (control == nullptr || client_ == nullptr || !client_->isAncestorOf(control)) return;
     // The whole control, not only an edit's caret as ensureWidgetVisible would.
     const QRect place(control->mapTo(client_, QPoint(0, 0)), control->size());
     scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);

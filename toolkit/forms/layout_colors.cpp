@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/layout_colors.h"
+#include "toolkit/forms/layout_colors.h"
 
 #include <array>
 #include <utility>

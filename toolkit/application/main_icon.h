@@ -4,9 +4,8 @@
 // and 64 pixel ones, compiled into the program as Qt resources
 // (resources/icons.qrc, drawn by resources/icons/draw_mainicon.py). The larger
 // sizes (128, 256) go to the desktop's icon theme instead: the window system
-// converts every size a window carries before showing it, which would lengthen
-// each start. Should none of them load, the desktop's standard icon for a
-// program stands in.
+// converts every size a window carries before showing it. Should none of them
+// load, the desktop's standard icon for a program stands in.
 
 #include <initializer_list>
 
@@ -17,16 +16,14 @@
 
 namespace kalvadur::toolkit {
 
-// The main icon's pictures. Safe on any thread: they can be read while the
-// window is built. Only making them an icon needs the GUI thread.
-QList<QImage> readMainIconPictures();
+QIcon mainIcon();
 
 // The PNG pictures at path, its %1 standing for the size; those that do not
-// load are left out. Safe on any thread.
+// load are left out.
 QList<QImage> readPictures(const QString& path, std::initializer_list<int> sizes);
 
 // One icon of the pictures; the desktop's standard program icon when there
-// are none. On the GUI thread only.
+// are none.
 QIcon iconFromPictures(const QList<QImage>& pictures);
 
 }  // namespace kalvadur::toolkit

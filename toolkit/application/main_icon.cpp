@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/main_icon.h"
+#include "toolkit/application/main_icon.h"
 
 #include <QImageReader>
 #include <QPixmap>
@@ -11,9 +11,9 @@ static void registerIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace kalvadur::toolkit {
 
-QList<QImage> readMainIconPictures() {
+QIcon mainIcon() {
     registerIconResources();
-    return readPictures(QStringLiteral(":/icons/mainicon-%1.png"), {16, 32, 48, 64});
+    return iconFromPictures(readPictures(QStringLiteral(":/icons/mainicon-%1.png"), {16, 32, 48, 64}));
 }
 
 QList<QImage> readPictures(const QString& path, std::initializer_list<int> sizes) {
@@ -21,7 +21,7 @@ QList<QImage> readPictures(const QString& path, std::initializer_list<int> sizes
     for (const int size : sizes) {
         QImageReader reader(path.arg(size), "png");
         // Otherwise Qt loads every image-format plugin (JPEG, SVG, ...) to ask
-        // whether it reads PNG, which takes longer than the reading.
+        // whether it reads PNG.
         reader.setAutoDetectImageFormat(false);
         QImage picture = reader.read();
         if (!picture.isNull()) pictures.append(std::move(picture));

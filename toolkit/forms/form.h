@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // TForm: a window whose controls come from a Qt Designer layout compiled by
-// uic. The window's class runs the generated setupUi on itself (so the
-// layout's <connections> reach its slots by name), then finishLayout(), which
-// applies what Qt's own properties do not carry: layout fonts by pixel height,
-// system colours, the screen-density rule, self-sizing labels and the stored
-// position. The controls then sit on a client area that scrolls when the
-// window is smaller than they need, and the window handles its dialog keys
-// itself. Every piece of our code that Qt calls here runs guarded.
+// uic. The layout puts the controls on a client area inside a scroll area
+// that fills the window, so that scroll bars appear when the window is
+// smaller than the controls need. The window's class runs the generated
+// setupUi on itself (so the layout's <connections> reach its slots by name),
+// then finishLayout(), which applies what Qt's own properties do not carry:
+// fonts in pixels at the layout's density, system colours, the
+// screen-density rule, self-sizing labels and the stored position.
+//
+// The window handles its dialog keys (toolkit/forms/dialog_keys.h) in one
+// filter on its controls: Qt gives Enter to the default button only in a
+// QDialog, whose Escape would close the window. Every piece of our code that
+// Qt calls here runs guarded.
 //
 // The layout's size is the window's outer size, its frame included: the
 // window fits it once a window manager has put its frame round it, and again
 // whenever the frame changes, until the user resizes the window. It never
-// outgrows its screen's available area (toolkit/screen_fit.h); where it is cut
+// outgrows its screen's available area (toolkit/forms/screen_fit.h); where it is cut
 // down, its scroll bars reach every control and the focused one is in view.
-
-#include <memory>
 
 #include <QColor>
 #include <QList>
@@ -23,9 +26,9 @@
 #include <QSize>
 #include <QWidget>
 
-#include "toolkit/font_family_swap.h"
-#include "toolkit/guarded.h"
-#include "toolkit/pixel_density.h"
+#include "toolkit/failures/guarded.h"
+#include "toolkit/forms/pixel_density.h"
+#include "toolkit/forms/screen_fit.h"
 
 class QScrollArea;
 
@@ -35,8 +38,8 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(QWidget* owner);
-    ~TForm() override;
 
+    // Once the layout is finished: its scroll area and the client area in it.
     QScrollArea* scrollArea() const { return scrollArea_; }
     QWidget* client() const { return client_; }
     DensityScale densityScale() const { return scale_; }
@@ -50,8 +53,8 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // After setupUi(this): takes the controls onto the scrolling client area
-    // and applies the layout's own properties, for a screen of screenPpi.
+    // After setupUi(this): applies the layout's own properties to the window
+    // and the controls on its scroll area's client, for a screen of screenPpi.
     void finishLayout() { finishLayout(screenPixelsPerInch()); }
     void finishLayout(int screenPpi);
 
@@ -71,9 +74,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void findClientArea();
     void applyWindowProperties(int screenPpi);
     void applyControlProperties(QWidget& control);
-    void takeControls();
+    void takeTabOrder();
     void fitClientToControls();
 
     bool handleControlEvent(QObject* watched, QEvent* event);
@@ -81,23 +85,18 @@ private:
     bool clickDefaultButton();
     void scrollIntoView(QWidget* control);
 
-    // Fits the outer size again when the frame has changed since the last fit.
-    void keepOuterSize();
-    void fitOuterSize(const QMargins& frame);
-    QMargins frameMargins() const;
+    // For a frame of these margins, within the screen's available area.
+    bool fitOuterSize(const QMargins& frame, const QRect& area);
 
-    // Until finishLayout: the layout's fonts take installed families as they are set.
-    std::unique_ptr<FontFamilySwap> fontSwap_;
-    QScrollArea* scrollArea_;
-    QWidget* client_;
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* client_ = nullptr;
+    FrameFit* frameFit_;
     QList<QWidget*> tabOrder_;
     DensityScale scale_;
     QColor windowColor_;
     QSize outerSize_;
     bool shownBefore_ = false;
-    bool fitted_ = false;
     bool userSized_ = false;
-    QMargins fittedFrame_;
     QList<QSize> requestedSizes_;  // a resize to one of these is not the user's
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/title.h"
+#include "toolkit/application/title.h"
 
 #include <QLocale>
 

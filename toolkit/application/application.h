@@ -5,20 +5,16 @@
 // display of this program.
 
 #include <functional>
-#include <future>
 #include <new>
 #include <vector>
 
 #include <QApplication>
-#include <QImage>
-#include <QList>
 #include <QPointer>
 #include <QString>
 
-#include "toolkit/failure.h"
-#include "toolkit/failure_box.h"
-#include "toolkit/font_config_preload.h"
-#include "toolkit/show_request.h"
+#include "toolkit/application/show_request.h"
+#include "toolkit/failures/failure.h"
+#include "toolkit/failures/failure_box.h"
 
 namespace kalvadur::toolkit {
 
@@ -27,18 +23,7 @@ namespace kalvadur::toolkit {
 // offscreen and minimal platforms, which show nothing.
 inline constexpr const char* unattendedVariable = "KALVADUR_UNATTENDED";
 
-namespace detail {
-
-// QApplication, with the font configuration read ahead from before its
-// constructor runs (a base is made before the next one).
-class PreloadingApplication : private FontConfigPreload, public QApplication {
-public:
-    using QApplication::QApplication;
-};
-
-}  // namespace detail
-
-class TApplication : public detail::PreloadingApplication {
+class TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int& argc, char** argv);
@@ -86,16 +71,12 @@ protected:
 
 private:
     void adoptForm(QWidget* form, std::function<void()> forget);
-    void applyWindowIcon();
 
     QString title_;
     QPointer<QWidget> mainForm_;
     std::vector<QPointer<QWidget>> forms_;
     ShowRequest showRequest_;
     BoxPresenter presenter_;
-    // The icon's pictures, read on a worker while the main window is built;
-    // the icon is set before the window is shown.
-    std::future<QList<QImage>> iconPictures_;
 };
 
 template <class Form>

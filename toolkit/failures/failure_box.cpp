@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/failure_box.h"
+#include "toolkit/failures/failure_box.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,13 +11,8 @@
 #include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
-#include <QWindow>
-
-#include "toolkit/frame_watch.h"
-#include "toolkit/screen_fit.h"
 
 namespace kalvadur::toolkit {
 
@@ -67,7 +62,11 @@ QString shownPartOf(const QString& text, qsizetype characters, qsizetype lines) 
     return withBreakOpportunities(shown);
 }
 
-FailureMessageBox::FailureMessageBox(const FailureBox& box) : QMessageBox(box.owner), fullText_(box.text) {
+FailureMessageBox::FailureMessageBox(const FailureNotice& box)
+    : QMessageBox(box.owner),
+      fullText_(box.text),
+      frameFit_(
+          new FrameFit(*this, [this](const QMargins& frame, const QRect& area) { return fitToScreen(frame, area); })) {
     setWindowTitle(box.caption);
     setIcon(QMessageBox::Critical);
     setTextFormat(Qt::PlainText);
@@ -76,7 +75,6 @@ FailureMessageBox::FailureMessageBox(const FailureBox& box) : QMessageBox(box.ow
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     setWindowModality(Qt::ApplicationModal);
-    watchFrameChanges(*this, [this] { fitAgainForANewFrame(); });
 }
 
 void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
@@ -89,7 +87,7 @@ void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
 
 void FailureMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);  // sizes the box for its text
-    fitToScreen();
+    frameFit_->fit();
 }
 
 bool FailureMessageBox::event(QEvent* event) {
@@ -105,34 +103,16 @@ void FailureMessageBox::keepWidth() {
 
 void FailureMessageBox::moveEvent(QMoveEvent* event) {
     QMessageBox::moveEvent(event);
-    if (event->spontaneous()) fitAgainForANewFrame();
+    frameFit_->windowMovedOrResized(*event);
 }
 
 void FailureMessageBox::resizeEvent(QResizeEvent* event) {
     QMessageBox::resizeEvent(event);
-    if (event->spontaneous()) fitAgainForANewFrame();
+    frameFit_->windowMovedOrResized(*event);
 }
 
-QMargins FailureMessageBox::frameMargins() const {
-    const QWindow* window = windowHandle();
-    return window != nullptr ? window->frameMargins() : QMargins();
-}
-
-void FailureMessageBox::fitAgainForANewFrame() {
-    if (fitted_ && frameMargins() != fittedFrame_) fitToScreen();
-}
-
-void FailureMessageBox::fitToScreen() {
-    fitted_ = true;
-    fittedFrame_ = frameMargins();
-    QMargins frame = fittedFrame_;
-    // Not framed yet: the window manager will frame it as it framed the owner.
-    if (frame.isNull() && parentWidget() != nullptr && parentWidget()->window()->windowHandle() != nullptr) {
-        frame = parentWidget()->window()->windowHandle()->frameMargins();
-    }
-    const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    if (on == nullptr) return;
-    const QRect area = on->availableGeometry();
+bool FailureMessageBox::fitToScreen(const QMargins& frame, const QRect& area) {
+    if (area.isEmpty()) return false;
     const QSize room = area.size().shrunkBy(frame);
 
     // Less and less of the text until the box fits. The message box sizes
@@ -160,14 +140,15 @@ void FailureMessageBox::fitToScreen() {
     const QRect outer(geometry().topLeft() - corner, size().grownBy(frame));
     const QPoint at = fitIntoArea(outer, area).topLeft() + corner;
     if (at != geometry().topLeft()) setGeometry(QRect(at, size()));
+    return true;
 }
 
-void presentModalBox(const FailureBox& box) {
+void presentModalBox(const FailureNotice& box) {
     FailureMessageBox messageBox(box);
     messageBox.exec();
 }
 
-void presentOnStandardError(const FailureBox& box) {
+void presentOnStandardError(const FailureNotice& box) {
     const QByteArray text = (box.caption + QStringLiteral(": ") + box.text + u'\n').toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
     std::fflush(stderr);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/failure.h"
+#include "toolkit/failures/failure.h"
 
 #if defined(__GNUC__)
 #include <cxxabi.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application.h"
+#include "toolkit/application/application.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,20 +10,18 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "core/conversion/decimal_separator.h"
 #include "core/extended/float_environment.h"
 #include "core/failures/final_period.h"
-#include "toolkit/application_error.h"
-#include "toolkit/display_check.h"
-#include "toolkit/focus_mark_style.h"
-#include "toolkit/fonts.h"
-#include "toolkit/guarded.h"
-#include "toolkit/main_icon.h"
-#include "toolkit/module_offset.h"
-#include "toolkit/number_settings.h"
-#include "toolkit/session_bus_ahead.h"
-#include "toolkit/session_end.h"
-#include "toolkit/title.h"
+#include "toolkit/application/display_check.h"
+#include "toolkit/application/main_icon.h"
+#include "toolkit/application/number_settings.h"
+#include "toolkit/application/session_end.h"
+#include "toolkit/application/title.h"
+#include "toolkit/failures/application_error.h"
+#include "toolkit/failures/guarded.h"
+#include "toolkit/failures/module_offset.h"
+#include "toolkit/forms/focus_mark_style.h"
+#include "toolkit/forms/fonts.h"
 
 namespace kalvadur::toolkit {
 
@@ -41,7 +39,7 @@ bool unattended() {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : PreloadingApplication(holdStartupMessages(argc, argv), argv),
+    : QApplication(holdStartupMessages(argc, argv), argv),
       title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
@@ -49,14 +47,8 @@ TApplication::TApplication(int& argc, char** argv)
     processFloatEnvironment().reset();
     refreshDecimalSeparator();
     substituteLayoutFonts();
-    // One worker, first for the session bus, which the window's first
-    // control waits for, then for the icon, which its showing needs; a
-    // thread for each costs more than it saves. Without a thread to be had,
-    // both are done when the icon is asked for.
-    iconPictures_ = std::async(std::launch::async | std::launch::deferred, [] {
-        connectSessionBus();
-        return readMainIconPictures();
-    });
+    // Before any window: the main window and the "Application Error" box show it.
+    setWindowIcon(mainIcon());
     setStyle(new FocusMarkStyle(style()->name()));
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
@@ -80,16 +72,11 @@ void TApplication::adoptForm(QWidget* form, std::function<void()> forget) {
     forms_.emplace_back(form);
     if (!mainForm_) {
         mainForm_ = form;
-        applyWindowIcon();
         // On this platform the main window's title bar is the taskbar entry,
         // which shows the application's title.
         form->setWindowTitle(title_);
     }
     connect(form, &QObject::destroyed, this, [forget = std::move(forget)] { forget(); });
-}
-
-void TApplication::applyWindowIcon() {
-    if (iconPictures_.valid()) setWindowIcon(iconFromPictures(iconPictures_.get()));
 }
 
 void TApplication::destroyForms() {
@@ -140,7 +127,6 @@ void TApplication::showFailure(const Failure& failure) {
 void TApplication::showApplicationError(std::exception_ptr caught) {
     const Failure failure = describeFailure(caught);
     const ModuleOffset site = moduleOffsetOf(failure.raisedAt);
-    applyWindowIcon();
     const std::string text = applicationErrorText(failure.className, site.moduleName, site.offset, failure.message);
     presenter_({QString::fromUtf8(applicationErrorCaption), QString::fromStdString(text), nullptr});
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What a TForm adds to the controls uic made: the layout's own properties
-// (stdset="0" in the .ui, dynamic properties at run time) that Qt does not
-// carry, the move onto the scrolling client area, and the tab order.
+// What a TForm adds to the controls uic made: fonts in pixels, the layout's
+// own properties (stdset="0" in the .ui, dynamic properties at run time) that
+// Qt does not carry, and the tab order.
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,19 +15,18 @@
 #include <QScrollArea>
 #include <QVariant>
 
-#include "toolkit/fonts.h"
-#include "toolkit/form.h"
-#include "toolkit/layout_colors.h"
-#include "toolkit/readable_colors.h"
+#include "toolkit/forms/fonts.h"
+#include "toolkit/forms/form.h"
+#include "toolkit/forms/layout_colors.h"
+#include "toolkit/forms/readable_colors.h"
 
 namespace kalvadur::toolkit {
 
 namespace {
 
 // The layout's own properties, as uic sets them on each object.
-constexpr const char* fontHeightProperty = "fontHeight";  // pixels; negative: without internal leading
-constexpr const char* fontColorProperty = "fontColor";    // a colour, or a system colour's name
-constexpr const char* colorProperty = "color";            // background, likewise
+constexpr const char* fontColorProperty = "fontColor";  // a colour, or a system colour's name
+constexpr const char* colorProperty = "color";          // background, likewise
 constexpr const char* pixelsPerInchProperty = "pixelsPerInch";
 constexpr const char* textHeightProperty = "textHeight";  // of "0" in the window font, at pixelsPerInch
 constexpr const char* positionProperty = "position";      // the window's, which uic leaves out
@@ -40,14 +39,16 @@ int intProperty(const QObject& object, const char* name, int fallback) {
     return value.isValid() ? value.toInt() : fallback;
 }
 
-// The layout's font of a window or control: an installed family in place of
-// a missing one, and its height in pixels as the layout gives it, scaled.
+// The font Qt Designer gave a window or control, with an installed family in
+// place of a missing one, and its size in points turned into pixels at the
+// layout's density, then scaled. A control without a font of its own keeps
+// the window's, which is already in pixels.
 template <class Scale>
-QFont layoutFont(const QWidget& control, Scale scaled) {
+QFont layoutFont(const QWidget& control, int layoutPpi, Scale scaled) {
     QFont font = control.font();
     font.setFamily(installedFamily(font.family()));
-    const QVariant height = control.property(fontHeightProperty);
-    if (height.isValid()) font.setPixelSize(std::max(1, std::abs(scaled(height.toInt()))));
+    if (font.pointSize() > 0)
+        font.setPixelSize(std::max(1, std::abs(scaled(fontHeightOfPoints(font.pointSize(), layoutPpi)))));
     return font;
 }
 
@@ -89,9 +90,9 @@ void hideInactiveSelection(QPalette& palette) {
 }  // namespace
 
 void TForm::finishLayout(int screenPpi) {
-    fontSwap_.reset();
+    findClientArea();
     applyWindowProperties(screenPpi);
-    takeControls();
+    takeTabOrder();
     for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         applyControlProperties(*control);
         control->installEventFilter(this);
@@ -99,11 +100,22 @@ void TForm::finishLayout(int screenPpi) {
     fitClientToControls();
 }
 
+// The layout's scroll area, the first one on the window, and the client area it scrolls.
+void TForm::findClientArea() {
+    scrollArea_ = findChild<QScrollArea*>();
+    if (scrollArea_ == nullptr || scrollArea_->widget() == nullptr) {
+        // A layout without one: the controls stay where uic put them, on the window.
+        client_ = this;
+        return;
+    }
+    client_ = scrollArea_->widget();
+}
+
 void TForm::applyWindowProperties(int screenPpi) {
     const QPalette system = QApplication::palette();
     const int layoutPpi = intProperty(*this, pixelsPerInchProperty, defaultLayoutPpi);
     const QFont windowFont =
-        layoutFont(*this, [&](int height) { return fontHeightForScreen(height, screenPpi, layoutPpi); });
+        layoutFont(*this, layoutPpi, [&](int height) { return fontHeightForScreen(height, screenPpi, layoutPpi); });
     setFont(windowFont);
     const int measured = QFontMetrics(windowFont).size(Qt::TextSingleLine, QStringLiteral("0")).height();
     scale_ = scaleForTextHeight(measured, intProperty(*this, textHeightProperty, defaultLayoutTextHeight));
@@ -116,7 +128,7 @@ void TForm::applyWindowProperties(int screenPpi) {
     if (fontColor.isValid()) setForeground(palette, layoutTextColor(*client_, fontColor, system, palette));
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
-    scrollArea_->viewport()->setPalette(palette);
+    if (scrollArea_ != nullptr) scrollArea_->viewport()->setPalette(palette);
 
     // The window's own position and size are not scaled; the size (which
     // setupUi has set) includes the frame.
@@ -125,29 +137,18 @@ void TForm::applyWindowProperties(int screenPpi) {
     outerSize_ = size();
 }
 
-// uic makes the controls children of the window itself; they move onto the
-// client area with their geometry, and the tab order uic set up is kept.
-void TForm::takeControls() {
-    QList<QWidget*> controls;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != scrollArea_) controls.append(child);
-    }
+// The tab order uic set up, for the dialog keys.
+void TForm::takeTabOrder() {
     tabOrder_.clear();
     for (QWidget* at = nextInFocusChain(); at != this; at = at->nextInFocusChain()) {
-        if (controls.contains(at) && (at->focusPolicy() & Qt::TabFocus)) tabOrder_.append(at);
+        if (at->parentWidget() == client_ && (at->focusPolicy() & Qt::TabFocus)) tabOrder_.append(at);
     }
-    for (QWidget* control : controls) {
-        const QRect geometry = control->geometry();
-        control->setParent(client_);
-        control->setGeometry(geometry);
-        if (!control->isHidden()) control->show();
-    }
-    for (qsizetype i = 1; i < tabOrder_.size(); ++i) QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
 
 void TForm::applyControlProperties(QWidget& control) {
     const QPalette system = QApplication::palette();
-    control.setFont(layoutFont(control, [this](int height) { return scale_.apply(height); }));
+    const int layoutPpi = intProperty(*this, pixelsPerInchProperty, defaultLayoutPpi);
+    control.setFont(layoutFont(control, layoutPpi, [this](int height) { return scale_.apply(height); }));
     control.setGeometry(scale_.apply(control.geometry()));
 
     QPalette palette = control.palette();

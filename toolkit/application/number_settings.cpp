@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/number_settings.h"
+#include "toolkit/application/number_settings.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/form_accessibility.h"
+#include "toolkit/forms/form_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "toolkit/form.h"
+#include "toolkit/forms/form.h"
 
 namespace kalvadur::toolkit {
 

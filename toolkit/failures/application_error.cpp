@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application_error.h"
+#include "toolkit/failures/application_error.h"
 
 #include <array>
 #include <charconv>

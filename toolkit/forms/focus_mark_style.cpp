@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/focus_mark_style.h"
+#include "toolkit/forms/focus_mark_style.h"
 
 #include <QPainter>
 #include <QPen>

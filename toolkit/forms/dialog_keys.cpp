@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/dialog_keys.h"
+#include "toolkit/forms/dialog_keys.h"
 
 namespace kalvadur::toolkit {
 

@@ -12,27 +12,28 @@
 
 #include <functional>
 
-#include <QMargins>
 #include <QMessageBox>
 #include <QString>
 
+#include "toolkit/forms/screen_fit.h"
+
 namespace kalvadur::toolkit {
 
-struct FailureBox {
+struct FailureNotice {
     QString caption;
     QString text;
     QWidget* owner = nullptr;  // the box is centred on it; none for "Application Error"
 };
 
 // Shows the box and returns when the user has answered it.
-using BoxPresenter = std::function<void(const FailureBox&)>;
+using BoxPresenter = std::function<void(const FailureNotice&)>;
 
 // The modal message box.
-void presentModalBox(const FailureBox& box);
+void presentModalBox(const FailureNotice& box);
 
 // For runs without anyone to answer (KALVADUR_UNATTENDED set): the box's
 // caption and text go to standard error and count as answered.
-void presentOnStandardError(const FailureBox& box);
+void presentOnStandardError(const FailureNotice& box);
 
 // The part of a text the box shows: all of a short text; of a long one (more
 // than `characters`) its first and last characters around a line with "…",
@@ -46,7 +47,7 @@ QString shownPartOf(const QString& text, qsizetype characters = maxShownCharacte
 class FailureMessageBox : public QMessageBox {
     Q_OBJECT
 public:
-    explicit FailureMessageBox(const FailureBox& box);
+    explicit FailureMessageBox(const FailureNotice& box);
     const QString& fullText() const { return fullText_; }
 
 protected:
@@ -57,16 +58,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Shows as much of the text as fits the screen with the frame the box has,
-    // or (not yet framed) the frame its owner has, and moves it into the area.
-    void fitToScreen();
-    void fitAgainForANewFrame();
+    // Shows as much of the text as fits the area with the frame, and moves
+    // the box into the area.
+    bool fitToScreen(const QMargins& frame, const QRect& area);
     void keepWidth();
-    QMargins frameMargins() const;
 
     QString fullText_;
-    bool fitted_ = false;
-    QMargins fittedFrame_;
+    FrameFit* frameFit_;
     int width_ = 0;  // the width chosen here, or 0: the message box's own
 };
 

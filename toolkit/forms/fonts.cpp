@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/fonts.h"
+#include "toolkit/forms/fonts.h"
 
 #include <algorithm>
 #include <map>
@@ -19,7 +19,7 @@ QString installedFamily(const QString& family) {
     static std::map<QString, QString> found;
     if (const auto known = found.find(family); known != found.end()) return known->second;
     // The installed families as they are: hasFamily() would also ask
-    // fontconfig for an alias of each name, which costs more than the list.
+    // fontconfig for an alias of each name.
     const QStringList installedFamilies = QFontDatabase::families();
     // Qt keeps substitutes in lower case; the name is taken as installed.
     const auto installedName = [&](const QString& name) {
