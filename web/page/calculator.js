@@ -71,9 +71,8 @@ function calculate(core, texts) {
 
 let core = null;
 let coreReady = null;
-// The core is compiled once the page is drawn and its field has the focus,
-// so that the compilation never holds up the first picture; or at once
-// when a computation is asked for before.
+// The core compiles asynchronously, off the main thread, while the page is
+// drawn and takes input.
 function loadCore() {
     if (coreReady) return coreReady;
     coreReady = createKalvadurCore().then((loaded) => {
@@ -254,12 +253,8 @@ document.addEventListener('keydown', (event) => {
 }, true);
 
 
-// At start the focus is in the bore field, its text selected; the core
-// follows once that is drawn.
+// At start the focus is in the bore field, its text selected.
+loadCore();
 bore.focus();
 bore.select();
-if (document.hidden)
-    loadCore();
-else
-    requestAnimationFrame(() => setTimeout(loadCore));
 })();

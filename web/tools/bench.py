@@ -4,7 +4,8 @@
 - page weight: every file the page loads, raw and gzip-compressed;
 - time to ready: performance.now() when the WebAssembly core is ready and
   the bore field has the focus, i.e. milliseconds from navigation start;
-  the median of LOADS loads, from file:// and from a local HTTP server, each
+  the median of LOADS loads (20), from file:// and from a local HTTP server (the
+  page alone, as on a first visit, and through its service worker), each
   beside a blank page of the same size loaded the same way (a field and a
   comment as long as the page, ready at DOMContentLoaded with its field
   focused), the floor on this machine; the goal is 1.5 times that floor;
@@ -51,15 +52,19 @@ def loaded_files(browser, url, page):
     return sorted(set(files) | {page / name for name in kept} | ({worker} if kept else set()))
 
 
-def ready_times(browser, url, loads):
-    times = []
-    for _ in range(loads):
-        browser.navigate(url)
-        browser.wait_for("document.documentElement.dataset.ready")
-        if browser.evaluate("document.activeElement.id") != "loket":
-            raise SystemExit("the bore field does not have the focus at ready")
-        times.append(browser.evaluate("window.kalvadurReadyAt"))
-    return times
+def ready_time(browser, url):
+    browser.navigate(url)
+    browser.wait_for("document.documentElement.dataset.ready")
+    if browser.evaluate("document.activeElement.id") != "loket":
+        raise SystemExit("the bore field does not have the focus at ready")
+    return browser.evaluate("window.kalvadurReadyAt")
+
+
+def paired_ready_times(browser, blank_url, url, loads):
+    """The blank page's times and the page's, loaded in turns so that both
+    meet the same load on a shared machine."""
+    pairs = [(ready_time(browser, blank_url), ready_time(browser, url)) for _ in range(loads)]
+    return [blank for blank, _ in pairs], [page for _, page in pairs]
 
 
 # The floor on this machine: a blank page as large as the page, timed the
@@ -102,7 +107,7 @@ def loop_figure(command, runs=5):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("page", type=pathlib.Path)
-    parser.add_argument("--loads", type=int, default=10)
+    parser.add_argument("--loads", type=int, default=20)
     parser.add_argument("--native-loop")
     parser.add_argument("--wasm-loop")
     options = parser.parse_args()
@@ -115,11 +120,17 @@ def main():
         with LocalServer(page) as server, LocalServer(blank_folder) as blank_server, cdp.Chromium() as browser:
             browser.send("Emulation.setLocaleOverride", locale="en-US")
             browser.send("Network.setCacheDisabled", cacheDisabled=True)
-            from_blank_file = ready_times(browser, blank.as_uri(), options.loads)
-            from_file = ready_times(browser, file_url, options.loads)
-            from_blank_http = ready_times(browser, blank_server.url + "index.html", options.loads)
-            # The first load over http installs the service worker; the loads timed are those after.
-            from_http = ready_times(browser, server.url + "index.html", options.loads + 1)[1:]
+            from_blank_file, from_file = paired_ready_times(browser, blank.as_uri(), file_url, options.loads)
+            blank_url, page_url = blank_server.url + "index.html", server.url + "index.html"
+            # Over http without the service worker, as on a first visit...
+            browser.send("Network.setBypassServiceWorker", bypass=True)
+            from_blank_http, from_http_alone = paired_ready_times(browser, blank_url, page_url, options.loads)
+            browser.send("Network.setBypassServiceWorker", bypass=False)
+            # ...and with it, once the first load has installed it.
+            ready_time(browser, page_url)
+            browser.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                             await_promise=True)
+            from_blank_worker, from_http = paired_ready_times(browser, blank_url, page_url, options.loads)
             files = loaded_files(browser, server.url + "index.html", page)
             core_call, click = browser.evaluate(IN_PAGE, await_promise=True)
 
@@ -136,7 +147,8 @@ def main():
 
     print(f"Time from navigation start to ready (core ready, bore focused), {options.loads} loads:")
     for name, times, blank_times in (("file://", from_file, from_blank_file),
-                                     ("http://127.0.0.1", from_http, from_blank_http)):
+                                     ("http, no worker", from_http_alone, from_blank_http),
+                                     ("http, its worker", from_http, from_blank_worker)):
         floor = statistics.median(blank_times)
         median = statistics.median(times)
         ratio = median / floor
