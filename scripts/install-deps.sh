@@ -11,6 +11,9 @@
 #                                       (scripts/cross-check.sh)
 #   scripts/install-deps.sh web         the browser edition and its tests
 #
+# For the browser edition's tests (web, and test, which runs them) it also
+# installs the npm packages pinned in web/tests/package-lock.json with npm ci.
+#
 # Several sets may be named at once. apt-get runs as root, through sudo when
 # you are not root, and shows its progress.
 set -euo pipefail
@@ -43,6 +46,18 @@ sets[cross]="cmake ninja-build make g++ clang googletest
 # emscripten, and chromium and python3-websocket for the page's tests.
 sets[web]="cmake ninja-build make g++ python3 emscripten chromium python3-websocket"
 
+# The npm packages that the page's tests inject (axe-core), pinned with their
+# integrity hashes, for the sets that run those tests. npm ci runs again only
+# when the lockfile has changed since it last ran.
+npm_packages() {
+  local folder stamp
+  folder=$(cd "$(dirname "$0")/../web/tests" && pwd)
+  stamp=$folder/node_modules/.installed-lock.json
+  cmp -s "$folder/package-lock.json" "$stamp" && return 0
+  (cd "$folder" && npm ci --no-audit --no-fund)
+  cp "$folder/package-lock.json" "$stamp"
+}
+
 if [ $# -eq 0 ]; then
   echo "usage: $0 run|test|package|ci-extras|bench|cross|web..." >&2
   exit 2
@@ -66,9 +81,18 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# npm comes with node from some sources and as Debian's own package otherwise.
+for name in "$@"; do
+  case "$name" in web | test) command -v npm >/dev/null 2>&1 || missing+=(npm) ;; esac
+done
 
-echo "Installing: ${missing[*]}"
-as_root=$(dirname "$0")/as-root.sh
-"$as_root" env DEBIAN_FRONTEND=noninteractive apt-get update
-"$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root=$(dirname "$0")/as-root.sh
+  "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+for name in "$@"; do
+  case "$name" in web | test) npm_packages; break ;; esac
+done

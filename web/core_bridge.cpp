@@ -6,13 +6,16 @@
 // as the desktop window does. A computation leaves one text for the page to
 // read: the result for the result field, or the failure's message as the
 // failure box shows it. Texts travel as UTF-8 with their lengths, so an entry
-// holding a NUL character arrives whole.
+// holding a NUL character arrives whole. A message that quotes an entry says
+// where the entry stands in it, so that the page can set it apart from the
+// English text around it (an entry may hold right-to-left characters).
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/conversion/decimal_separator.h"
+#include "core/conversion/text_to_extended.h"
 #include "core/displacement.h"
 #include "core/failures/exceptions.h"
 #include "core/failures/final_period.h"
@@ -22,6 +25,20 @@ namespace {
 kalvadur::DisplacementState pageState;
 kalvadur::FloatEnvironment pageEnvironment;
 std::string shownText;
+std::size_t quotedLength = 0;  // bytes of the entry quoted from offset 1, if any
+
+// The entry that a conversion failure quotes: the first that is not a number,
+// in the order the computation reads them.
+std::size_t quotedEntryLength(const std::string& message, std::string_view bore, std::string_view stroke,
+                              std::string_view cylinders, char32_t separator) {
+    for (const std::string_view entry : {bore, stroke, cylinders}) {
+        if (kalvadur::parseExtended(entry, separator)) continue;
+        const bool quoted = message.size() >= entry.size() + 2 && message[0] == '\'' &&
+                            message.compare(1, entry.size(), entry) == 0 && message[entry.size() + 1] == '\'';
+        return quoted ? entry.size() : 0;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -37,15 +54,20 @@ int kalvadur_calculate(const char* bore, std::size_t boreLength, const char* str
                        std::size_t decimalSymbolLength) {
     using namespace kalvadur;
     const char32_t separator = separatorFromDecimalSymbol(std::string_view(decimalSymbol, decimalSymbolLength));
+    const std::string_view boreText(bore, boreLength), strokeText(stroke, strokeLength),
+        cylindersText(cylinders, cylindersLength);
+    quotedLength = 0;
     try {
-        shownText =
-            calculateDisplacement(std::string_view(bore, boreLength), std::string_view(stroke, strokeLength),
-                                  std::string_view(cylinders, cylindersLength), separator, pageEnvironment, pageState);
+        shownText = calculateDisplacement(boreText, strokeText, cylindersText, separator, pageEnvironment, pageState);
         return kalvadurResult;
     } catch (const EMathError& failure) {
         // The next computation starts from a clean environment.
         pageEnvironment.reset();
         shownText = withFinalPeriod(failure.message());
+        return kalvadurFailure;
+    } catch (const EConvertError& failure) {
+        shownText = withFinalPeriod(failure.message());
+        quotedLength = quotedEntryLength(shownText, boreText, strokeText, cylindersText, separator);
         return kalvadurFailure;
     } catch (const Exception& failure) {
         shownText = withFinalPeriod(failure.message());
@@ -56,5 +78,9 @@ int kalvadur_calculate(const char* bore, std::size_t boreLength, const char* str
 const char* kalvadur_text() { return shownText.data(); }
 
 std::size_t kalvadur_text_length() { return shownText.size(); }
+
+// The length in bytes of the entry that the failure's message quotes, which
+// starts at its second byte; 0 when it quotes none (or an empty entry).
+std::size_t kalvadur_quoted_length() { return quotedLength; }
 
 }  // extern "C"

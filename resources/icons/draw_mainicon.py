@@ -16,7 +16,14 @@ kalvadur.ico, the Windows program file's MAINICON: the sizes up to 64 as
 Windows expects that size. Only the drawing goes into the files, no dates or
 names, so a rerun gives the same bytes.
 
-    draw_mainicon.py [FOLDER]    (default: the folder of this script)
+With --web it writes instead the web page's icons: web-icon-192.png and
+web-icon-512.png, the tile as it is, and web-icon-maskable-512.png, for
+launchers that cut icons to their own shape: the maroon fills the whole square
+and the engine is drawn smaller, inside the circle that every such shape
+keeps (four fifths of the width).
+
+    draw_mainicon.py [FOLDER]          (default: the folder of this script)
+    draw_mainicon.py --web FOLDER
 
 Uses Python's standard library only.
 """
@@ -98,7 +105,22 @@ def colour_at(x, y):
     return found  # None: transparent
 
 
-def draw(size):
+# The maskable icon: the tile's rim and corners give way to maroon, and the
+# engine shrinks about the centre until its farthest corner is in the circle.
+MASKABLE_SCALE = 0.75
+ENGINE = SHAPES[2:]
+
+
+def maskable_colour_at(x, y):
+    u, v = 0.5 + (x - 0.5) / MASKABLE_SCALE, 0.5 + (y - 0.5) / MASKABLE_SCALE
+    found = "maroon"
+    for name, inside in ENGINE:
+        if inside(u, v):
+            found = name
+    return found
+
+
+def draw(size, colour_at=colour_at):
     rows = []
     for py in range(size):
         row = []
@@ -165,7 +187,18 @@ def ico(pictures):
     return directory + b"".join(data for _, _, _, data in pictures)
 
 
+def write_web_icons(folder):
+    files = {"web-icon-192.png": png(draw(192)), "web-icon-512.png": png(draw(512)),
+             "web-icon-maskable-512.png": png(draw(512, maskable_colour_at))}
+    for name, data in files.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--web":
+        write_web_icons(sys.argv[2])
+        return
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     drawn = {size: draw(size) for size in SIZES}
     pngs = {size: png(rows) for size, rows in drawn.items()}

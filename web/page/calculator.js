@@ -13,72 +13,131 @@ const result = byId('tav');
 const okButton = byId('Button1');
 const tabOrder = [bore, stroke, cylinders, result, okButton];
 const edits = [bore, stroke, cylinders, result];
+const resultNews = byId('resultNews');
 const failureBox = byId('failureBox');
 const failureMessage = byId('failureMessage');
 const failureOk = byId('failureOk');
 
 // The decimal symbol of the browser's default number format, read again
 // whenever the user may have changed it. The core takes its first
-// character as the separator.
-let decimalSymbol = '.';
-function readDecimalSymbol() {
-    const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
-    decimalSymbol = decimal ? decimal.value : '';
+// character as the separator. It is read when a computation needs it: the
+// browser's first number format costs a phone tens of milliseconds, which
+// the page's start need not wait for.
+let decimalSymbol = null;
+function currentDecimalSymbol() {
+    if (decimalSymbol === null) {
+        const decimal = new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal');
+        decimalSymbol = decimal ? decimal.value : '';
+    }
+    return decimalSymbol;
 }
-readDecimalSymbol();
-window.addEventListener('focus', readDecimalSymbol);
-window.addEventListener('languagechange', readDecimalSymbol);
+const settingsMayHaveChanged = () => {
+    decimalSymbol = null;
+};
+window.addEventListener('focus', settingsMayHaveChanged);
+window.addEventListener('languagechange', settingsMayHaveChanged);
 
-// One computation in the core. Texts go in as UTF-8 with their lengths;
-// the text left behind is the result or the failure box's message.
+// One computation in the core. Texts go in as UTF-8 with their lengths,
+// written straight into one buffer of the core's memory that is kept for
+// the next computation; the text left behind is the result or the failure
+// box's message.
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
+let buffer = 0;
+let bufferSize = 0;
 function calculate(core, texts) {
-    const encoded = texts.map((text) => encoder.encode(text));
-    const size = encoded.reduce((sum, bytes) => sum + bytes.length, 0);
-    const memory = core._malloc(Math.max(size, 1));
-    try {
-        const args = [];
-        let at = memory;
-        for (const bytes of encoded) {
-            core.HEAPU8.set(bytes, at);
-            args.push(at, bytes.length);
-            at += bytes.length;
-        }
-        const failed = core._kalvadur_calculate(...args) !== 0;
-        const text = core._kalvadur_text();
-        return {failed, text: decoder.decode(core.HEAPU8.subarray(text, text + core._kalvadur_text_length()))};
-    } finally {
-        core._free(memory);
+    // UTF-8 takes at most three bytes for each UTF-16 unit.
+    const needed = texts.reduce((sum, text) => sum + 3 * text.length, 0);
+    if (needed > bufferSize) {
+        core._free(buffer);
+        bufferSize = Math.max(needed, 256);
+        buffer = core._malloc(bufferSize);
     }
+    const args = [];
+    let at = buffer;
+    for (const text of texts) {
+        const {written} = encoder.encodeInto(text, core.HEAPU8.subarray(at, buffer + bufferSize));
+        args.push(at, written);
+        at += written;
+    }
+    const failed = core._kalvadur_calculate(...args) !== 0;
+    const text = core._kalvadur_text();
+    const bytes = core.HEAPU8.subarray(text, text + core._kalvadur_text_length());
+    // A message that quotes an entry comes in three parts: the entry between the rest.
+    const quoted = core._kalvadur_quoted_length();
+    const parts = quoted ? [bytes.subarray(0, 1), bytes.subarray(1, 1 + quoted), bytes.subarray(1 + quoted)] : [];
+    return {failed, text: decoder.decode(bytes), parts: parts.map((part) => decoder.decode(part))};
 }
 
 let core = null;
-const coreReady = createKalvadurCore().then((loaded) => {
-    core = loaded;
-    return loaded;
-});
+let coreReady = null;
+// The core compiles asynchronously, off the main thread, while the page is
+// drawn and takes input.
+function loadCore() {
+    if (coreReady) return coreReady;
+    coreReady = createKalvadurCore().then((loaded) => {
+        core = loaded;
+        return loaded;
+    });
+    coreReady.then(
+        () => {
+            window.kalvadurReadyAt = performance.now();
+            document.documentElement.dataset.ready = 'true';
+            keepForOffline();
+        },
+        () => {
+            document.documentElement.dataset.ready = 'failed';
+        });
+    return coreReady;
+}
+
+// Served over http(s), the page installs a service worker that keeps it for
+// use offline, once it is ready so as not to compete with its start; opened
+// from the disk it works alone and installs none.
+function keepForOffline() {
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+}
+
+// The result field shows the beginning of its text, however long.
+function showResult(text) {
+    result.value = text;
+    result.setSelectionRange(0, 0);
+    result.scrollLeft = 0;
+    // Screen readers hear each result, the same one again too.
+    resultNews.textContent = '';
+    setTimeout(() => {
+        resultNews.textContent = `Hengertérfogat: ${text} cm3`;
+    }, 50);
+}
 
 function button1Click() {
     const focused = document.activeElement;
     const run = (loaded) => {
-        const outcome = calculate(loaded, [bore.value, stroke.value, cylinders.value, decimalSymbol]);
+        const outcome = calculate(loaded, [bore.value, stroke.value, cylinders.value, currentDecimalSymbol()]);
         if (outcome.failed)
-            showFailure(outcome.text, focused);
+            showFailure(outcome, focused);
         else
-            result.value = outcome.text;
+            showResult(outcome.text);
     };
     if (core)
         run(core);
     else
-        coreReady.then(run, (error) => showFailure(String(error), focused));
+        loadCore().then(run, (error) => showFailure({text: String(error), parts: []}, focused));
 }
 okButton.addEventListener('click', button1Click);
 
 // The failure box is modal; when it closes, the control that had the
-// focus gets it back.
-function showFailure(message, focused) {
-    failureMessage.textContent = message;
+// focus gets it back. The message is English text; an entry that it quotes
+// is set apart, so that its own writing direction stays inside the quotes.
+function showFailure(outcome, focused) {
+    if (outcome.parts.length) {
+        const entry = document.createElement('bdi');
+        entry.textContent = outcome.parts[1];
+        failureMessage.replaceChildren(outcome.parts[0], entry, outcome.parts[2]);
+    } else {
+        failureMessage.textContent = outcome.text;
+    }
     failureBox.addEventListener('close', () => {
         if (focused instanceof HTMLElement && form.contains(focused)) focused.focus();
     }, {once: true});
@@ -86,15 +145,24 @@ function showFailure(message, focused) {
     failureOk.focus();
 }
 failureOk.addEventListener('click', () => failureBox.close());
-// Clicks elsewhere, on the box or on the windows behind it, leave the focus on OK.
+// Clicks elsewhere, on the box or on the windows behind it, leave the focus
+// on OK, and so do Tab and Shift+Tab: the box's one control keeps it.
 failureBox.addEventListener('mousedown', (event) => {
     if (event.target !== failureOk) event.preventDefault();
+});
+failureBox.addEventListener('keydown', (event) => {
+    if (event.key === 'Tab') {
+        event.preventDefault();
+        failureOk.focus();
+    }
 });
 
 // An edit entered other than by a click has its whole text selected.
 let pointerFocus = false;
-form.addEventListener('mousedown', (event) => {
-    // A click beside the controls leaves the focus where it is.
+document.addEventListener('mousedown', (event) => {
+    if (failureBox.contains(event.target)) return;
+    // A click beside the controls, on the window or on the desktop behind
+    // it, leaves the focus where it is.
     if (!tabOrder.includes(event.target)) event.preventDefault();
     pointerFocus = true;
     setTimeout(() => {
@@ -104,6 +172,27 @@ form.addEventListener('mousedown', (event) => {
 for (const edit of edits) {
     edit.addEventListener('focus', () => {
         if (!pointerFocus) edit.select();
+    });
+}
+
+// The control that had the focus last, for keys that arrive while nothing
+// has it (the focus can still be lost, e.g. to a tap that a phone's
+// keyboard closes with).
+let lastControl = bore;
+form.addEventListener('focusin', (event) => {
+    if (tabOrder.includes(event.target)) lastControl = event.target;
+});
+
+// A pasted text with line breaks: its first line, as a line edit takes it.
+for (const edit of edits) {
+    edit.addEventListener('paste', (event) => {
+        const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+        const firstLine = text.split(/\r\n|\r|\n/, 1)[0];
+        if (firstLine === text) return;
+        event.preventDefault();
+        // As typed: undoable, and announced to the field's listeners.
+        if (!document.execCommand('insertText', false, firstLine))
+            edit.setRangeText(firstLine, edit.selectionStart, edit.selectionEnd, 'end');
     });
 }
 
@@ -126,10 +215,17 @@ function stepCaret(edit, forward, extend) {
     edit.setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret), caret < anchor ? 'backward' : 'forward');
 }
 
-// The keys the window handles before the focused control sees them.
-form.addEventListener('keydown', (event) => {
-    const control = event.target;
-    if (!tabOrder.includes(control) || event.isComposing) return;
+// The keys the window handles before the focused control sees them. With
+// the focus nowhere (on the page itself), they act on the last control.
+document.addEventListener('keydown', (event) => {
+    if (event.isComposing || failureBox.open) return;
+    let control = event.target;
+    if (control === document.body || control === document.documentElement) {
+        if (event.key !== 'Enter' && event.key !== 'Tab') return;
+        control = lastControl;
+        control.focus();
+    }
+    if (!tabOrder.includes(control)) return;
     const {key, shiftKey: shift, ctrlKey: ctrl, altKey: alt} = event;
     if (key === 'Enter') {
         // Taken with a modifier too, so that the focused button does not click.
@@ -156,15 +252,9 @@ form.addEventListener('keydown', (event) => {
     }
 }, true);
 
+
 // At start the focus is in the bore field, its text selected.
+loadCore();
 bore.focus();
 bore.select();
-coreReady.then(
-    () => {
-        window.kalvadurReadyAt = performance.now();
-        document.documentElement.dataset.ready = 'true';
-    },
-    () => {
-        document.documentElement.dataset.ready = 'failed';
-    });
 })();

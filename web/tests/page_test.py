@@ -6,7 +6,9 @@ file:// URL in headless Chromium, driven with real key events and clicks.
 """
 
 import pathlib
+import shutil
 import sys
+import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -14,9 +16,12 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "web" / "tools"))
 import cdp  # noqa: E402
 from cdp import ALT, CTRL, SHIFT  # noqa: E402
+from page_checks import axe_violations, page_from_command_line, text_contrasts  # noqa: E402
 
-PAGE_URL = None  # set from the command line
+PAGE = None  # index.html, from the command line
+PAGE_URL = None
 STARTUP_RESULT = "343.47"  # 58, 65, 2
+LONG_BORE, LONG_RESULT = "947000000", "9.15657783973793E16"  # a result in scientific form
 
 
 def desktop_layout():
@@ -51,15 +56,20 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.browser = cdp.Chromium()
+        # Whatever the page's Content-Security-Policy refuses, from its first moment.
+        cls.browser.send("Page.enable")
+        cls.browser.send("Page.addScriptToEvaluateOnNewDocument", source="""window.refused = [];
+            document.addEventListener('securitypolicyviolation', (e) => refused.push(e.violatedDirective));""")
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
 
-    def load(self, locale="en-US"):
+    def load(self, locale="en-US", scheme="light", url=None):
         self.browser.send("Emulation.setLocaleOverride")
         self.browser.send("Emulation.setLocaleOverride", locale=locale)
-        self.browser.navigate(PAGE_URL)
+        self.browser.send("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": scheme}])
+        self.browser.navigate(url or PAGE_URL)
         self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "true")
 
     def js(self, expression):
@@ -166,6 +176,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused(), "hajt")
         start, end = self.selection("hajt")
         self.assertEqual(start, end)
+        # A field entered by a click shows the focus as plainly as one entered by Tab.
+        outline = self.js("(s => [s.outlineStyle, parseFloat(s.outlineWidth)])(getComputedStyle(hajt))")
+        self.assertNotEqual(outline[0], "none")
+        self.assertGreaterEqual(outline[1], 2)
         self.click_on("Label2")  # a caption takes no focus
         self.assertEqual(self.focused(), "hajt")
 
@@ -308,15 +322,139 @@ class PageTest(unittest.TestCase):
                 self.press("Enter")
                 self.assertEqual(self.value("tav"), "1021.02")
 
+    def test_failure_box_keeps_tab(self):
+        self.load()
+        self.replace_text("abc")
+        self.press("Enter")
+        for modifiers in (0, SHIFT, 0, SHIFT):
+            self.press("Tab", modifiers)
+            self.assertEqual((self.focused(), self.failure_box()), ("failureOk", "'abc' is not a valid floating point value."))
+        self.press("Enter")
+        self.assertEqual((self.focused(), self.failure_box()), ("loket", None))
+
+    def test_failure_message_is_english_with_the_entry_set_apart(self):
+        # A right-to-left override in the entry must not turn the English text around it.
+        entry = "\u202eabc"
+        self.load()
+        self.browser.insert_text(entry)
+        self.press("Enter")
+        self.assertEqual(self.failure_box(), f"'{entry}' is not a valid floating point value.")
+        self.assertEqual(self.js("failureMessage.closest('[lang]').lang"), "en")
+        self.assertEqual(self.js("[...failureMessage.querySelectorAll('bdi')].map(b => b.textContent)"), [entry])
+        self.assertEqual(self.js("failureMessage.firstChild.data"), "'")
+
+    # The result field.
+
+    def test_result_field_shows_the_beginning_of_its_text(self):
+        # From a field, and from the result field itself, whose caret would otherwise stay at the end.
+        for control in ("szog", "tav"):
+            with self.subTest(control=control):
+                self.load()
+                self.replace_text(LONG_BORE)
+                while self.focused() != control:
+                    self.press("Tab")
+                self.press("Enter")
+                self.assertEqual(self.value("tav"), LONG_RESULT)
+                self.assertGreater(self.js("tav.scrollWidth"), self.js("tav.clientWidth"))  # it does not fit
+                self.assertEqual((self.js("tav.scrollLeft"), self.selection("tav")), (0, [0, 0]))
+
+    def test_result_reaches_screen_readers(self):
+        self.load("hu-HU")
+        self.assertEqual(self.js("resultNews.getAttribute('aria-live')"), "polite")
+        for _ in range(2):  # the same result again is heard again
+            self.press("Enter")
+            self.assertEqual(self.browser.wait_for("resultNews.textContent"), "Hengertérfogat: 343,47 cm3")
+        self.assertIn(("StaticText", "Hengertérfogat: 343,47 cm3", None), self.accessibility_nodes())
+
+    def test_pasted_text_keeps_its_first_line(self):
+        self.load("hu-HU")
+        self.js("""(() => { const t = document.createElement('textarea');
+            t.id = 'clip'; t.value = '12,5\\r\\n34'; document.body.append(t); t.select(); })()""")
+        self.browser.command_key("c", "copy")
+        self.js("clip.remove(); loket.focus(); loket.select()")
+        self.browser.command_key("v", "paste")
+        self.assertEqual(self.value("loket"), "12,5")
+        self.press("Enter")
+        self.assertEqual(self.value("tav"), "15,95")
+
+    def test_click_on_the_background_keeps_the_focus(self):
+        self.load()
+        self.press("Tab")
+        for x, y in ((10, 10), (600, 300), (60, 380)):  # the desktop, beside the window, the window
+            with self.subTest(x=x, y=y):
+                self.browser.click(x, y)
+                self.assertEqual(self.focused(), "hajt")
+        # Even with the focus lost, Enter computes and the focus goes back.
+        self.js("document.activeElement.blur()")
+        self.assertEqual(self.focused(), "")
+        self.press("Enter")
+        self.assertEqual((self.focused(), self.value("tav")), ("hajt", STARTUP_RESULT))
+
+    # The page.
+
+    def test_dark_scheme_reads_at_four_and_a_half_to_one(self):
+        self.load(scheme="dark")
+        self.assertEqual(self.js("matchMedia('(prefers-color-scheme: dark)').matches"), True)
+        self.replace_text("abc")
+        self.press("Enter")
+        contrasts = text_contrasts(self.browser)
+        self.assertTrue({"Label6", "Label3", "loket", "Button1", "failureMessage"} <= {e for e, _ in contrasts})
+        self.assertEqual([(e, round(c, 2)) for e, c in contrasts if c < 4.5], [])
+        # On a light desktop the window keeps its own colours: black on the system's face.
+        self.load()
+        self.assertEqual(self.js("getComputedStyle(Label3).color"), "rgb(0, 0, 0)")
+
+    def test_axe_finds_nothing(self):
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme=scheme):
+                self.load(scheme=scheme)
+                self.assertEqual(axe_violations(self.browser), [])
+                self.replace_text("abc")
+                self.press("Enter")
+                self.assertTrue(self.failure_box())
+                self.assertEqual(axe_violations(self.browser), [])
+
+    def test_strict_policy_and_nothing_from_the_network(self):
+        self.browser.send("Network.enable")
+        try:
+            self.browser.clear_events()
+            self.load()
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), STARTUP_RESULT)
+            requested = {r["request"]["url"].split(":")[0] for r in self.browser.take_events("Network.requestWillBeSent")}
+        finally:
+            self.browser.send("Network.disable")
+        self.assertLessEqual(requested, {"file", "data"})
+        policy = self.js("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'none'", policy)
+        self.assertNotIn("unsafe-inline", policy)
+        self.assertEqual(self.js("document.scripts.length"), policy.count("'sha256-") - 1)  # and the stylesheet's
+        self.assertEqual(self.js("refused"), [])
+
+    def test_without_javascript_one_line_says_so(self):
+        self.browser.send("Emulation.setScriptExecutionDisabled", value=True)
+        try:
+            self.browser.navigate(PAGE_URL)
+            said = self.js("[...document.querySelectorAll('p')].filter((p) => p.getClientRects().length)"
+                           ".map((p) => p.textContent)")
+        finally:
+            self.browser.send("Emulation.setScriptExecutionDisabled", value=False)
+        self.assertTrue(any("JavaScript" in line for line in said), said)
+
+    def test_page_works_alone_from_the_disk(self):
+        # index.html copied without its icons, manifest and worker.
+        with tempfile.TemporaryDirectory() as alone:
+            shutil.copy(PAGE, alone)
+            self.load(url=(pathlib.Path(alone) / "index.html").as_uri())
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), STARTUP_RESULT)
+            self.assertEqual(self.js("navigator.serviceWorker ? navigator.serviceWorker.controller : null"), None)
+
 
 def main():
-    global PAGE_URL
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    page = pathlib.Path(sys.argv.pop(1)).resolve() / "index.html"
-    if not page.is_file():
-        sys.exit(f"no page at {page}: build it with make web")
-    PAGE_URL = page.as_uri()
+    global PAGE, PAGE_URL
+    PAGE = page_from_command_line(__doc__) / "index.html"
+    PAGE_URL = PAGE.as_uri()
     unittest.main(verbosity=2)
 
 

@@ -4,11 +4,15 @@
 - page weight: every file the page loads, raw and gzip-compressed;
 - time to ready: performance.now() when the WebAssembly core is ready and
   the bore field has the focus, i.e. milliseconds from navigation start;
-  the median of LOADS loads, from file:// and from a local HTTP server,
-  beside an empty page's time to DOMContentLoaded, the floor on this machine;
+  the median of LOADS loads (20), from file:// and from a local HTTP server (the
+  page alone, as on a first visit, and through its service worker), each
+  beside a blank page of the same size loaded the same way (a field and a
+  comment as long as the page, ready at DOMContentLoaded with its field
+  focused), the floor on this machine; the goal is 1.5 times that floor;
 - one computation (the start-up entries): the core called from the page in
   Chromium, the page's whole OK (texts in and out, the result field), and
-  the same C++ loop native and as WebAssembly under node.
+  the same C++ loop native and as WebAssembly under node, each as a ratio to
+  native; the goal is 2 times native.
 
     /usr/bin/python3 web/tools/bench.py PAGE_DIR [--loads N] [--native-loop EXE --wasm-loop JS]
 """
@@ -16,21 +20,23 @@
 import argparse
 import gzip
 import pathlib
-import socket
 import statistics
 import subprocess
 import tempfile
-import time
 import urllib.parse
 
 import cdp
+from local_server import LocalServer
 
 GOAL_GZIP_BYTES = 150 * 1024
-GOAL_READY_MS = 100
+GOAL_READY_RATIO = 1.5
+GOAL_NATIVE_RATIO = 2.0
 
 
 def loaded_files(browser, url, page):
-    """The files a load of the page fetches, from the browser's own requests."""
+    """The files a load of the page fetches, from the browser's own requests,
+    with those that its service worker keeps for offline use (the manifest's
+    icons): everything that a visit over the network brings."""
     browser.send("Network.enable")
     browser.clear_events()
     browser.navigate(url)
@@ -38,27 +44,38 @@ def loaded_files(browser, url, page):
     files = []
     for request in browser.take_events("Network.requestWillBeSent"):
         url = urllib.parse.urlparse(request["request"]["url"])
-        if url.scheme == "file":  # not the data: URL of the module inside core.js
+        if url.scheme != "data":  # not the data: URL of the module inside core.js
             files.append(page / pathlib.PurePosixPath(url.path).name)
     browser.send("Network.disable")
-    return sorted(set(files))
+    worker = page / "service-worker.js"
+    kept = worker.read_text().split("const FILES = '")[1].split("'")[0].split() if worker.is_file() else []
+    return sorted(set(files) | {page / name for name in kept} | ({worker} if kept else set()))
 
 
-def ready_times(browser, url, loads):
-    times = []
-    for _ in range(loads):
-        browser.navigate(url)
-        browser.wait_for("document.documentElement.dataset.ready")
-        if browser.evaluate("document.activeElement.id") != "loket":
-            raise SystemExit("the bore field does not have the focus at ready")
-        times.append(browser.evaluate("window.kalvadurReadyAt"))
-    return times
+def ready_time(browser, url):
+    browser.navigate(url)
+    browser.wait_for("document.documentElement.dataset.ready")
+    if browser.evaluate("document.activeElement.id") != "loket":
+        raise SystemExit("the bore field does not have the focus at ready")
+    return browser.evaluate("window.kalvadurReadyAt")
 
 
-# The floor on this machine: a page with nothing in it, timed the same way.
-EMPTY_PAGE = """<!DOCTYPE html><title>empty</title><script>
-addEventListener('DOMContentLoaded', () => { window.kalvadurReadyAt = performance.now();
-  document.documentElement.dataset.ready = 'true'; });</script><input id="loket" autofocus>"""
+def paired_ready_times(browser, blank_url, url, loads):
+    """The blank page's times and the page's, loaded in turns so that both
+    meet the same load on a shared machine."""
+    pairs = [(ready_time(browser, blank_url), ready_time(browser, url)) for _ in range(loads)]
+    return [blank for blank, _ in pairs], [page for _, page in pairs]
+
+
+# The floor on this machine: a blank page as large as the page, timed the
+# same way (its field focused at DOMContentLoaded).
+BLANK_PAGE = """<!DOCTYPE html><title>blank</title><input id="loket"><script>
+addEventListener('DOMContentLoaded', () => { loket.focus(); window.kalvadurReadyAt = performance.now();
+  document.documentElement.dataset.ready = 'true'; });</script><!--FILL-->"""
+
+
+def blank_page(size):
+    return BLANK_PAGE.replace("FILL", "x" * max(0, size - len(BLANK_PAGE)))
 
 
 IN_PAGE = """(async () => {
@@ -83,23 +100,6 @@ IN_PAGE = """(async () => {
 })()"""
 
 
-def served(page):
-    """A local HTTP server for the page, in a process of its own."""
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        port = probe.getsockname()[1]
-    server = subprocess.Popen(["/usr/bin/python3", "-m", "http.server", str(port), "--bind", "127.0.0.1",
-                               "--directory", str(page)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        try:
-            with socket.create_connection(("127.0.0.1", port), timeout=1):
-                return server, port
-        except OSError:
-            time.sleep(0.05)
-    server.kill()
-    raise SystemExit("the HTTP server did not start")
-
-
 def loop_figure(command, runs=5):
     return statistics.median(float(subprocess.check_output(command, text=True)) for _ in range(runs))
 
@@ -107,29 +107,32 @@ def loop_figure(command, runs=5):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("page", type=pathlib.Path)
-    parser.add_argument("--loads", type=int, default=10)
+    parser.add_argument("--loads", type=int, default=20)
     parser.add_argument("--native-loop")
     parser.add_argument("--wasm-loop")
     options = parser.parse_args()
     page = options.page.resolve()
     file_url = (page / "index.html").as_uri()
 
-    server, port = served(page)
-    http_url = f"http://127.0.0.1:{port}/index.html"
-    try:
-        with cdp.Chromium() as browser:
+    with tempfile.TemporaryDirectory() as blank_folder:
+        blank = pathlib.Path(blank_folder) / "index.html"
+        blank.write_text(blank_page((page / "index.html").stat().st_size))
+        with LocalServer(page) as server, LocalServer(blank_folder) as blank_server, cdp.Chromium() as browser:
             browser.send("Emulation.setLocaleOverride", locale="en-US")
             browser.send("Network.setCacheDisabled", cacheDisabled=True)
-            with tempfile.TemporaryDirectory() as empty:
-                (pathlib.Path(empty) / "index.html").write_text(EMPTY_PAGE)
-                from_empty = ready_times(browser, (pathlib.Path(empty) / "index.html").as_uri(), options.loads)
-            from_http = ready_times(browser, http_url, options.loads)
-            files = loaded_files(browser, file_url, page)
-            from_file = ready_times(browser, file_url, options.loads)
+            from_blank_file, from_file = paired_ready_times(browser, blank.as_uri(), file_url, options.loads)
+            blank_url, page_url = blank_server.url + "index.html", server.url + "index.html"
+            # Over http without the service worker, as on a first visit...
+            browser.send("Network.setBypassServiceWorker", bypass=True)
+            from_blank_http, from_http_alone = paired_ready_times(browser, blank_url, page_url, options.loads)
+            browser.send("Network.setBypassServiceWorker", bypass=False)
+            # ...and with it, once the first load has installed it.
+            ready_time(browser, page_url)
+            browser.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                             await_promise=True)
+            from_blank_worker, from_http = paired_ready_times(browser, blank_url, page_url, options.loads)
+            files = loaded_files(browser, server.url + "index.html", page)
             core_call, click = browser.evaluate(IN_PAGE, await_promise=True)
-    finally:
-        server.terminate()
-        server.wait()
 
     print("Page weight (every file the page loads):")
     total_raw = total_gzip = 0
@@ -138,25 +141,39 @@ def main():
         packed = len(gzip.compress(raw, 9))
         total_raw += len(raw)
         total_gzip += packed
-        print(f"  {path.name:<16} {len(raw):>8} B raw {packed:>8} B gzip")
+        print(f"  {path.name:<26} {len(raw):>8} B raw {packed:>8} B gzip")
     verdict = "within" if total_gzip < GOAL_GZIP_BYTES else "OVER"
-    print(f"  {'total':<16} {total_raw:>8} B raw {total_gzip:>8} B gzip ({verdict} the goal of {GOAL_GZIP_BYTES} B)")
+    print(f"  {'total':<26} {total_raw:>8} B raw {total_gzip:>8} B gzip ({verdict} the goal of {GOAL_GZIP_BYTES} B)")
 
     print(f"Time from navigation start to ready (core ready, bore focused), {options.loads} loads:")
-    for name, times in (("file://", from_file), ("http://127.0.0.1", from_http), ("an empty page", from_empty)):
+    for name, times, blank_times in (("file://", from_file, from_blank_file),
+                                     ("http, no worker", from_http_alone, from_blank_http),
+                                     ("http, its worker", from_http, from_blank_worker)):
+        floor = statistics.median(blank_times)
         median = statistics.median(times)
-        verdict = "" if times is from_empty else " ({} the goal of {} ms)".format(
-            "within" if median < GOAL_READY_MS else "OVER", GOAL_READY_MS)
-        print(f"  {name:<17} median {median:6.1f} ms, min {min(times):6.1f}, max {max(times):6.1f}{verdict}")
+        ratio = median / floor
+        print(f"  {name:<17} median {median:6.1f} ms, min {min(times):6.1f}, max {max(times):6.1f}; "
+              f"a blank page {floor:6.1f} ms: {ratio:.2f} x ({'within' if ratio <= GOAL_READY_RATIO else 'OVER'} "
+              f"the goal of {GOAL_READY_RATIO} x)")
 
     print("One computation (58, 65, 2):")
-    print(f"  WebAssembly in Chromium, the core's call   {core_call:8.0f} ns")
+    native = loop_figure([options.native_loop]) if options.native_loop else None
+
+    def against_native(figure):
+        if native is None:
+            return ""
+        ratio = figure / native
+        return " = {:.1f} x native ({} the goal of {} x)".format(
+            ratio, "within" if ratio <= GOAL_NATIVE_RATIO else "OVER", GOAL_NATIVE_RATIO)
+
+    if native is not None:
+        print(f"  C++ loop, native x86_64                    {native:8.0f} ns")
+    print(f"  WebAssembly in Chromium, the core's call   {core_call:8.0f} ns{against_native(core_call)}")
+    # Not a goal: it also writes the result field and its announcement.
     print(f"  the page's OK in Chromium (texts, result)  {click:8.0f} ns")
-    if options.native_loop and options.wasm_loop:
-        native = loop_figure([options.native_loop])
+    if options.wasm_loop:
         wasm = loop_figure(["node", options.wasm_loop])
-        print(f"  same C++ loop, native x86_64              {native:8.0f} ns")
-        print(f"  same C++ loop, WebAssembly under node     {wasm:8.0f} ns ({wasm / native:.1f} x native)")
+        print(f"  same C++ loop, WebAssembly under node      {wasm:8.0f} ns{against_native(wasm)}")
 
 
 if __name__ == "__main__":

@@ -165,11 +165,11 @@ class Chromium:
             raise DevToolsError(f"{expression}: {answer['exceptionDetails']}")
         return answer["result"].get("value")
 
-    def wait_for(self, expression, timeout=None):
-        """Waits until a script expression is truthy and returns its value."""
+    def wait_for(self, expression, timeout=None, await_promise=False):
+        """Waits until a script expression (or the promise it gives) is truthy and returns its value."""
         deadline = time.monotonic() + (timeout or self.timeout)
         while True:
-            value = self.evaluate(expression)
+            value = self.evaluate(expression, await_promise)
             if value:
                 return value
             if time.monotonic() > deadline:
@@ -215,3 +215,29 @@ class Chromium:
         self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         self.send("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", buttons=1, clickCount=1)
         self.send("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left", buttons=0, clickCount=1)
+
+
+    def command_key(self, key, command):
+        """Ctrl+key carrying an editing command, e.g. ("v", "paste"): the clipboard as a person uses it."""
+        code, virtual = "Key" + key.upper(), ord(key.upper())
+        self.send("Input.dispatchKeyEvent", type="rawKeyDown", key=key, code=code, windowsVirtualKeyCode=virtual,
+                  nativeVirtualKeyCode=virtual, modifiers=CTRL, commands=[command])
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=virtual,
+                  nativeVirtualKeyCode=virtual, modifiers=CTRL)
+
+    # A person with a phone.
+
+    def emulate_phone(self, width, height):
+        """A phone's viewport, its touch screen and its device pixels."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=2, mobile=True)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def tap(self, x, y):
+        """A finger's tap at a point of the page, in CSS pixels."""
+        point = {"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 0}
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard commits it, without key events per character."""
+        self.send("Input.insertText", text=text)

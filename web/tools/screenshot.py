@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-"""Takes the README's picture of the browser edition: the built page from a
+"""Takes the README's pictures of the browser edition: the built page from a
 file:// URL in headless Chromium with Hungarian number settings, after Enter
-has computed the start-up entries.
+has computed the start-up entries; the window on a desktop, and with
+PHONE.png the whole page on a phone 360 pixels wide.
 
-    /usr/bin/python3 web/tools/screenshot.py PAGE_DIR OUTPUT.png
+    /usr/bin/python3 web/tools/screenshot.py PAGE_DIR OUTPUT.png [PHONE.png]
 """
 
 import base64
@@ -14,10 +15,12 @@ import cdp
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     page = pathlib.Path(sys.argv[1]).resolve() / "index.html"
     output = pathlib.Path(sys.argv[2])
+    if len(sys.argv) == 4:
+        phone(page, pathlib.Path(sys.argv[3]))
     with cdp.Chromium(width=472, height=486) as browser:
         browser.send("Emulation.setDeviceMetricsOverride", width=472, height=486, deviceScaleFactor=1, mobile=False)
         browser.send("Emulation.setLocaleOverride", locale="hu-HU")
@@ -30,6 +33,21 @@ def main():
         # A margin for the window's shadow.
         clip = {"x": x - 8, "y": y - 8, "width": width + 16, "height": height + 16, "scale": 1}
         shot = browser.send("Page.captureScreenshot", format="png", clip=clip)
+    write(output, shot)
+
+
+def phone(page, output):
+    with cdp.Chromium() as browser:
+        browser.emulate_phone(360, 640)
+        browser.send("Emulation.setLocaleOverride", locale="hu-HU")
+        browser.navigate(page.as_uri())
+        browser.wait_for("document.documentElement.dataset.ready")
+        browser.press("Enter")
+        browser.wait_for("tav.value")
+        write(output, browser.send("Page.captureScreenshot", format="png"))
+
+
+def write(output, shot):
     output.parent.mkdir(parents=True, exist_ok=True)
     output.write_bytes(base64.b64decode(shot["data"]))
     print(f"wrote {output}")

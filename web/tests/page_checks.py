@@ -1,0 +1,62 @@
+# SPDX-License-Identifier: MIT
+"""What the page's tests share: axe-core's findings and the contrast of every
+text against what it is drawn on, in the page as it stands, and the built
+page's folder from the command line."""
+
+import pathlib
+import sys
+
+# Installed by scripts/install-deps.sh (npm ci in web/tests), never by a test.
+AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
+
+
+def axe_violations(browser):
+    """axe-core's violations in the page as it stands: (rule, impact, elements)."""
+    if not AXE.is_file():
+        raise FileNotFoundError(f"{AXE} is missing: run scripts/install-deps.sh web")
+    if not browser.evaluate("typeof axe === 'object'"):
+        browser.evaluate(AXE.read_text())
+    return browser.evaluate("""axe.run(document, {resultTypes: ['violations']}).then((found) =>
+        found.violations.map((v) => [v.id, v.impact, v.nodes.map((n) => n.target.join(' '))]))""",
+                            await_promise=True)
+
+
+# Each visible element that holds text of its own, with the contrast of its
+# text colour against the first background behind it that is not
+# transparent (WCAG 2 relative luminance).
+CONTRASTS = """(() => {
+    const channel = (c) => (c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    const rgba = (text) => text.match(/[\\d.]+/g).map(Number);
+    const luminance = ([r, g, b]) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+    const background = (element) => {
+        for (let e = element; e; e = e.parentElement) {
+            const colour = rgba(getComputedStyle(e).backgroundColor);
+            if (colour.length < 4 || colour[3] > 0) return colour;
+        }
+        return [255, 255, 255];
+    };
+    const texts = [...document.querySelectorAll('body *')].filter((e) => {
+        const box = e.getBoundingClientRect();
+        const own = e instanceof HTMLInputElement ? e.value :
+            [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data).join('').trim();
+        return own && box.width > 1 && box.height > 1 && getComputedStyle(e).visibility !== 'hidden';
+    });
+    return texts.map((e) => {
+        const [a, b] = [luminance(rgba(getComputedStyle(e).color)), luminance(background(e))];
+        return [e.id || e.tagName, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+    });
+})()"""
+
+
+def text_contrasts(browser):
+    return browser.evaluate(CONTRASTS)
+
+
+def page_from_command_line(usage, needs="index.html"):
+    """The built page's folder, taken from the command line before unittest reads it."""
+    if len(sys.argv) < 2:
+        sys.exit(usage)
+    folder = pathlib.Path(sys.argv.pop(1)).resolve()
+    if not (folder / needs).is_file():
+        sys.exit(f"no {needs} in {folder}: build the page with make web")
+    return folder

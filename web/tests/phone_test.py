@@ -1,0 +1,141 @@
+# SPDX-License-Identifier: MIT
+"""The browser edition on phones: the built page in headless Chromium with a
+phone's viewport and touch screen, used with taps and an on-screen keyboard.
+
+    /usr/bin/python3 web/tests/phone_test.py PAGE_DIR [unittest options]
+"""
+
+import pathlib
+import sys
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "web" / "tools"))
+import cdp  # noqa: E402
+from page_checks import axe_violations, page_from_command_line  # noqa: E402
+
+PAGE_URL = None  # set from the command line
+PHONES = ((320, 640), (360, 640), (375, 667))
+CONTROLS = ("loket", "hajt", "szog", "Button1", "tav")
+FIELDS = ("loket", "hajt", "szog", "tav")
+
+BOX = "(e => (r => ({left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height}))" \
+      "(e.getBoundingClientRect()))"
+
+
+class PhoneTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = cdp.Chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def js(self, expression):
+        return self.browser.evaluate(expression)
+
+    def load(self, width, height):
+        self.browser.emulate_phone(width, height)
+        self.browser.send("Emulation.setLocaleOverride")
+        self.browser.send("Emulation.setLocaleOverride", locale="hu-HU")
+        self.browser.navigate(PAGE_URL)
+        self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "true")
+
+    def box(self, element_id):
+        return self.js(f"{BOX}(document.getElementById('{element_id}'))")
+
+    def tap_on(self, element_id):
+        box = self.box(element_id)
+        self.browser.tap(box["left"] + box["width"] / 2, box["top"] + box["height"] / 2)
+
+    def enter_by_taps(self, field, text):
+        """Taps the field, erases it with the keyboard's backspace and types the text."""
+        self.tap_on(field)
+        self.assertEqual(self.js("document.activeElement.id"), field)
+        self.js(f"{field}.setSelectionRange({field}.value.length, {field}.value.length)")
+        for _ in range(len(self.js(f"{field}.value"))):
+            self.browser.press("Backspace")
+        self.browser.insert_text(text)
+
+    def assert_fits(self):
+        self.assertLessEqual(self.js("document.documentElement.scrollWidth"), self.js("innerWidth"))
+
+    def test_one_column_that_fits(self):
+        for width, height in PHONES:
+            with self.subTest(width=width):
+                self.load(width, height)
+                self.assertEqual(self.js("innerWidth"), width)
+                self.assert_fits()
+                boxes = {name: self.box(name) for name in CONTROLS}
+                for name, box in boxes.items():
+                    self.assertGreaterEqual((box["width"], box["height"]), (44, 44), name)
+                    self.assertLessEqual(box["right"], width, name)
+                # Each caption above its field; the fields and OK the full width of the column, in the window's order.
+                tops = [boxes[name]["top"] for name in CONTROLS]
+                self.assertEqual(tops, sorted(tops))
+                self.assertEqual({boxes[name]["width"] for name in CONTROLS}, {boxes["loket"]["width"]})
+                for caption, field in (("Label3", "loket"), ("Label2", "hajt"), ("Label4", "szog"), ("Label5", "tav")):
+                    self.assertLessEqual(self.box(caption)["bottom"], boxes[field]["top"], caption)
+                sizes = self.js("""[...document.querySelectorAll('#Form1 *')]
+                    .filter((e) => e.getClientRects().length && (e.value || e.textContent.trim()))
+                    .map((e) => [e.id, parseFloat(getComputedStyle(e).fontSize)])""")
+                self.assertEqual([(name, size) for name, size in sizes if size < 16], [])
+
+    def test_computation_by_taps_shows_the_whole_result(self):
+        for width, height in PHONES:
+            with self.subTest(width=width):
+                self.load(width, height)
+                self.enter_by_taps("loket", "100")
+                self.tap_on("Button1")
+                self.assertEqual(self.js("tav.value"), "1021,02")
+                self.enter_by_taps("loket", "947000000")
+                self.tap_on("Button1")
+                self.assertEqual(self.js("tav.value"), "9,15657783973793E16")
+                self.assertLessEqual(self.js("tav.scrollWidth"), self.js("tav.clientWidth"))
+                self.assert_fits()
+
+    def test_failure_box_fits_and_is_centred(self):
+        for width, height in PHONES:
+            with self.subTest(width=width):
+                self.load(width, height)
+                self.enter_by_taps("hajt", "abc" * 20)  # a long entry, quoted whole
+                self.tap_on("Button1")
+                self.assertTrue(self.js("failureBox.open"))
+                box = self.box("failureBox")
+                self.assertGreaterEqual(box["left"], 0)
+                self.assertLessEqual(box["right"], width)
+                self.assertLessEqual(box["bottom"], height)
+                self.assertAlmostEqual(box["left"], width - box["right"], delta=1)
+                self.assertAlmostEqual(box["top"], height - box["bottom"], delta=1)
+                ok = self.box("failureOk")
+                self.assertGreaterEqual((ok["width"], ok["height"]), (44, 44))
+                self.assert_fits()
+                self.tap_on("failureOk")
+                self.assertFalse(self.js("failureBox.open"))
+
+    def test_axe_finds_nothing(self):
+        width, height = PHONES[0]
+        self.load(width, height)
+        self.assertEqual(axe_violations(self.browser), [])
+        self.enter_by_taps("loket", "x")
+        self.tap_on("Button1")
+        self.assertTrue(self.js("failureBox.open"))
+        self.assertEqual(axe_violations(self.browser), [])
+
+    def test_keyboard_hints(self):
+        # The on-screen keyboard: digits and the separator first, and Enter that computes.
+        self.load(*PHONES[0])
+        hints = self.js(f"{list(FIELDS)}.map((id) => [document.getElementById(id).inputMode, "
+                        "document.getElementById(id).enterKeyHint])")
+        self.assertEqual(hints, [["decimal", "go"]] * len(FIELDS))
+
+
+def main():
+    global PAGE_URL
+    PAGE_URL = (page_from_command_line(__doc__) / "index.html").as_uri()
+    unittest.main(verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,127 @@
+# SPDX-License-Identifier: MIT
+"""The browser edition served over http://127.0.0.1 by a server that the test
+starts and stops: installable, usable offline once loaded, and replaced
+whole by a new build. Offline is the server stopped for real (an emulated
+offline network does not reach a service worker's own requests).
+
+    /usr/bin/python3 web/tests/served_test.py PAGE_DIR [unittest options]
+"""
+
+import json
+import pathlib
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "web" / "tools"))
+import cdp  # noqa: E402
+from local_server import LocalServer  # noqa: E402
+from page_checks import page_from_command_line  # noqa: E402
+
+PAGE_DIR = None  # set from the command line
+STARTUP_RESULT = "343.47"
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        header = f.read(24)
+    assert header[:8] == b"\x89PNG\r\n\x1a\n", path
+    return struct.unpack(">II", header[16:24])
+
+
+class ServedTest(unittest.TestCase):
+    def setUp(self):
+        # A copy of the build, which a test may rebuild, on a port of its own.
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kalvadur-served-"))
+        shutil.copytree(PAGE_DIR, self.folder, dirs_exist_ok=True)
+        self.server = LocalServer(self.folder).start()
+        self.browser = cdp.Chromium()
+        self.browser.send("Emulation.setLocaleOverride", locale="en-US")
+
+    def tearDown(self):
+        self.browser.close()
+        self.server.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def js(self, expression, await_promise=False):
+        return self.browser.evaluate(expression, await_promise=await_promise)
+
+    def load(self):
+        self.browser.navigate(self.server.url)
+        self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "true")
+
+    def wait_for_worker(self):
+        """Until the page's service worker is active and answers for the page."""
+        self.browser.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                              await_promise=True)
+
+    def computes(self):
+        self.browser.press("Enter")
+        return self.js("tav.value")
+
+    def test_installable(self):
+        self.load()
+        self.wait_for_worker()
+        self.assertEqual(self.browser.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        manifest = self.browser.send("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+        self.assertEqual(manifest["url"], self.server.url + "manifest.webmanifest")
+        parsed = json.loads((self.folder / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertEqual((parsed["name"], parsed["short_name"], parsed["display"]), ("Kalvadur", "Kalvadur", "standalone"))
+        self.assertTrue(parsed["theme_color"] and parsed["background_color"])
+        # Each icon is the size it says; one of 192 and one of 512 px, and a maskable one.
+        for icon in parsed["icons"]:
+            width, height = png_size(self.folder / icon["src"])
+            self.assertEqual(f"{width}x{height}", icon["sizes"], icon["src"])
+        self.assertLessEqual({"192x192", "512x512"}, {icon["sizes"] for icon in parsed["icons"]})
+        self.assertIn("maskable", [icon.get("purpose") for icon in parsed["icons"]])
+
+    def test_computes_offline_after_one_load(self):
+        self.load()
+        self.wait_for_worker()
+        self.server.stop()
+        self.load()
+        self.assertEqual(self.computes(), STARTUP_RESULT)
+        self.assertTrue(self.js("!!navigator.serviceWorker.controller"))
+
+    def test_a_new_build_replaces_the_kept_page_whole(self):
+        self.load()
+        self.wait_for_worker()
+        first_worker = (self.folder / "service-worker.js").read_text()
+        first_cache = self.js("caches.keys()", await_promise=True)
+        self.assertEqual(len(first_cache), 1)
+        kept = self.js(f"caches.open('{first_cache[0]}').then((cache) => cache.keys())"
+                       ".then((requests) => requests.map((r) => new URL(r.url).pathname.slice(1)))", await_promise=True)
+        # A new build: another page, and its worker written by the build's own step.
+        page = self.folder / "index.html"
+        page.write_text(page.read_text(encoding="utf-8").replace("<title>Kalvadur</title>",
+                                                                 "<title>Kalvadur 2</title>"), encoding="utf-8")
+        subprocess.run(["cmake", f"-DSOURCE={ROOT / 'web' / 'page' / 'service-worker.js'}",
+                        f"-DOUTPUT={self.folder / 'service-worker.js'}", f"-DFOLDER={self.folder}",
+                        f"-DFILES={'|'.join(kept)}", "-P", str(ROOT / "web" / "service_worker.cmake")], check=True)
+        self.assertNotEqual((self.folder / "service-worker.js").read_text(), first_worker)
+        # The next load with the network shows the new build at once, and its worker takes over.
+        self.load()
+        self.assertEqual(self.js("document.title"), "Kalvadur 2")
+        self.browser.wait_for(f"caches.keys().then((names) => names.length === 1 && names[0] !== '{first_cache[0]}')",
+                              await_promise=True)
+        # ...and offline it is the new build that is kept, in one cache.
+        self.server.stop()
+        self.load()
+        self.assertEqual(self.js("document.title"), "Kalvadur 2")
+        self.assertEqual(len(self.js("caches.keys()", await_promise=True)), 1)
+        self.assertEqual(self.computes(), STARTUP_RESULT)
+
+
+def main():
+    global PAGE_DIR
+    PAGE_DIR = page_from_command_line(__doc__, needs="service-worker.js")
+    unittest.main(verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
