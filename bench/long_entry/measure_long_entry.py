@@ -9,7 +9,7 @@ xdotool and xclip:
 - Enter: the processor time of one computation by Enter with a 1 MB entry
   (a million zeros, then 58) in the focused field against one with "58"
   (goal: within 3x);
-- a 10 MB paste: the time until the program is idle again and the peak
+- a 10 MB paste: the time until its memory stops growing and the peak
   resident memory it adds, for Kalvadur and for the least Qt Widgets program
   with the same controls (bench/startup/least_window.cpp), whose plain line
   edits paste the way Qt does.
@@ -53,6 +53,22 @@ def settle(pid, quiet=0.005, window=0.5, limit=120):
     raise SystemExit(f"process {pid} did not come to rest within {limit} s")
 
 
+def settle_memory(pid, window=1.0, limit=300):
+    """Waits until the peak resident memory has stopped growing for `window` s;
+    returns the seconds it grew. A plain line edit never comes to rest with a
+    long text: its blinking caret draws the whole text again and again."""
+    started = time.monotonic()
+    peak, since = peak_mebibytes(pid), time.monotonic()
+    while time.monotonic() - since < window:
+        if time.monotonic() - started > limit:
+            raise SystemExit(f"process {pid} still grew after {limit} s")
+        time.sleep(0.05)
+        now = peak_mebibytes(pid)
+        if now != peak:
+            peak, since = now, time.monotonic()
+    return since - started
+
+
 def put_on_clipboard(text):
     # xclip stays to serve the clipboard: nothing of it may hold our output.
     subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True,
@@ -80,12 +96,11 @@ class Program:
         return self.process.pid
 
     def paste(self, text):
-        """Pastes over the focused field's selected text; returns the seconds until idle again."""
+        """Pastes over the focused field's selected text; returns the seconds
+        until its memory stopped growing."""
         put_on_clipboard(text)
-        started = time.monotonic()
         key("ctrl+v")
-        settle(self.pid, window=0.2)
-        return time.monotonic() - started - 0.2
+        return settle_memory(self.pid)
 
     def idle_cpu(self, seconds=10):
         before = cpu_seconds(self.pid)
@@ -132,6 +147,7 @@ def main():
         enter_short = program.enter_cpu()
         key("ctrl+a")
         program.paste("0" * (1_000_000 - 2) + "58")
+        settle(program.pid)
         idle_long = program.idle_cpu()
         enter_long = program.enter_cpu()
         program.close()

@@ -6,6 +6,7 @@
 // as the calculator's do. It is what start-up time and memory are measured
 // against.
 
+#include <limits>
 #include <type_traits>
 
 #include <QApplication>
@@ -26,6 +27,8 @@ Control* place(QWidget* window, const char* text, int left, int top, int width, 
     control->setFont(font);
     control->setGeometry(left, top, width, height);
     if constexpr (std::is_same_v<Control, QLabel>) control->adjustSize();
+    // No length limit, as the calculator's fields: a long paste then costs the same.
+    if constexpr (std::is_same_v<Control, QLineEdit>) control->setMaxLength(std::numeric_limits<int>::max());
     return control;
 }
 

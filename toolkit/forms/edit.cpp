@@ -56,6 +56,22 @@ void TEdit::setText(const QString& text) {
     setCursorPosition(0);
 }
 
+// The line edit restarts its caret's blinking at every key release, which
+// draws the field again: the whole of a long text, for a key that changed
+// nothing (Enter, which the window takes). A steady caret has nothing to restart.
+bool TEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && steadyCaret()) return QWidget::event(event);
+    return QLineEdit::event(event);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (steadyCaret()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         runGuarded([this] { pasteLine(QClipboard::Clipboard); });
@@ -109,7 +125,7 @@ void TEdit::fitCaretBlinkToText() {
     QStyleHints* hints = QGuiApplication::styleHints();
     const int blinking = blinkingFlashTime();
     // The line edit starts no blinking below 2 ms, and stops it at once.
-    const int wanted = text().size() >= steadyCaretLength ? 0 : blinking;
+    const int wanted = steadyCaret() ? 0 : blinking;
     if (hints->cursorFlashTime() != wanted) hints->setCursorFlashTime(wanted);
 }
 

@@ -41,7 +41,9 @@ public:
     static constexpr qsizetype steadyCaretLength = 4096;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -49,6 +51,7 @@ protected:
 private:
     void pasteLine(QClipboard::Mode mode);
     void fitCaretBlinkToText();
+    bool steadyCaret() const { return text().size() >= steadyCaretLength; }
 };
 
 }  // namespace kalvadur::toolkit
