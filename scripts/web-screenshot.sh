@@ -5,5 +5,5 @@
 # Hungarian number settings after Enter. Run it again whenever the page changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/web-build.sh build-wasm build-web
+scripts/web-build.sh
 /usr/bin/python3 web/tools/screenshot.py build-web docs/web-screenshot.png
