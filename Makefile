@@ -4,13 +4,14 @@
 # make package : install what is missing, build the Debian package in build-package/
 # make web     : build the browser edition, a self-contained build-web/index.html
 # make web-run : serve build-web/ on 127.0.0.1 and print its address
-BUILD ?= build
-PACKAGE_BUILD ?= build-package
+#
+# Each builds through a preset of CMakePresets.json (cmake --list-presets), so
+# `cmake --preset default && cmake --build --preset default && ctest --preset default`
+# does what `make test` does, without the packages.
 CMAKE_FLAGS ?=
-ifeq ($(CI),true)
-# In CI a warning in our own code fails the build.
-CMAKE_FLAGS += -DKALVADUR_WERROR=ON
-endif
+# In CI a warning in our own code fails the build, and so does a test that
+# finds a tool missing.
+PRESET := $(if $(filter true,$(CI)),ci,default)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8000
 
@@ -21,16 +22,16 @@ all: build
 deps:
 	@scripts/install-deps.sh test
 
-# The tests are configured on every time, whatever an earlier configure left
-# in the cache, so that `make test` builds every test program it runs.
+# The preset configures the tests on every time, whatever an earlier configure
+# left in the cache, so that `make test` builds every test program it runs.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DKALVADUR_TESTS=ON
+	cmake --preset $(PRESET) $(CMAKE_FLAGS)
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory ci-extras
 endif
@@ -38,16 +39,16 @@ endif
 # The program only: no tests or benchmarks to configure or build.
 run:
 	@scripts/install-deps.sh run
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DKALVADUR_TESTS=OFF -DKALVADUR_BENCHMARKS=OFF
-	cmake --build $(BUILD) -j $(JOBS) --target kalvadur
-	$(BUILD)/Kalvadur
+	cmake --preset program $(CMAKE_FLAGS)
+	cmake --build --preset program -j $(JOBS)
+	build/Kalvadur
 
 # A release build of its own, so that its settings never reach the test build.
 package:
 	@scripts/install-deps.sh package
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DKALVADUR_TESTS=OFF -DKALVADUR_BENCHMARKS=OFF
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	cd $(PACKAGE_BUILD) && cpack -G DEB
+	cmake --preset package $(CMAKE_FLAGS)
+	cmake --build --preset package -j $(JOBS)
+	cpack --preset package
 
 # In CI: the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a short run of each fuzzer; then the core built, tested and compared
@@ -57,11 +58,11 @@ ci-extras:
 	scripts/cross-check.sh
 
 web:
-	@scripts/web-build.sh build-wasm build-web
+	@scripts/web-build.sh
 
 web-run: web
 	@echo "Kalvadur in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
 
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD) build-*
+	rm -rf build build-*

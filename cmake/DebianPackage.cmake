@@ -87,6 +87,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "computed in software, so the result is the same bit for bit on every"
   "processor. The window has a Hungarian interface.")
 set(CPACK_STRIP_FILES ON)
+# The program only: a user of the calculator has no use for the core's headers.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};program;/")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kalvadur_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALVADUR_PACKAGE_MAINTAINER}")

@@ -4,6 +4,9 @@
 # Windows resources (MAINICON and the version information) and the Debian
 # package built by CPack.
 include(GNUInstallDirs)
+# What is installed from here on is the program's; the core's library and
+# headers are the component "development" (CoreInstall.cmake).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
 set(KALVADUR_APP_ID hu.kalvadur.Kalvadur)
 

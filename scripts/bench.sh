@@ -9,9 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh bench
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKALVADUR_BENCHMARKS=ON -DKALVADUR_TESTS=OFF -DKALVADUR_GUI=OFF >/dev/null
-cmake --build build-bench -j 2 --target kalvadur_bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j 2
 
 if [ $# -eq 0 ]; then
   set -- --benchmark_min_time=0.2 --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \

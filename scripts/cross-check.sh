@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The core on other processors, compilers and systems. For each target below
-# it builds the core, its tests and kalvadur_core_dump (optimised, warnings as
-# errors, in build-cross/<target>/, GoogleTest built there from
-# /usr/src/googletest for that target), runs the tests on the target, runs the
-# dump there and compares it byte for byte with the dump of native GCC.
+# it builds the core, its tests and kalvadur_core_dump with the preset
+# cross-<target> (optimised, warnings as errors, GoogleTest built from
+# /usr/src/googletest for that target, in build-cross/cross-<target>/), runs
+# the tests on the target, runs the dump there and compares it byte for byte
+# with the dump of native GCC (cross-native).
 #
 #   aarch64  Linux, GCC cross compiler, run under qemu-user
 #   s390x    Linux, big-endian, GCC cross compiler, run under qemu-user
 #   i686     Linux, GCC cross compiler, static: the 32-bit x87 path and the
 #            portable 128-by-64 division. Run on the host, where it can start
-#            32-bit programs; else under qemu-i386, whose x87 is an emulation
-#            that the x87 comparison tests detect and skip
+#            32-bit programs; else under qemu-i386
 #   windows  x86_64 MinGW-w64, static, run under wine with its own prefix
 #   clang    x86_64 Linux, Clang -O3 -march=native
+#
+# The tests that compare with the processor's x87 unit skip themselves where
+# there is none (aarch64, s390x) or only an emulator's (i686 under qemu): the
+# one skip expected here. Any other skipped test fails the check.
 #
 # Usage: scripts/cross-check.sh [target...]   (default: all of them)
 # Exits non-zero when a build or a test fails or a dump differs.
@@ -28,17 +32,12 @@ targets=("$@")
 
 scripts/install-deps.sh cross
 
-toolchain_of() {
-  case "$1" in
-    aarch64) echo cmake/toolchains/aarch64-linux-gnu.cmake ;;
-    s390x) echo cmake/toolchains/s390x-linux-gnu.cmake ;;
-    i686) echo cmake/toolchains/i686-linux-gnu.cmake ;;
-    windows) echo cmake/toolchains/x86_64-w64-mingw32.cmake ;;
-    clang) echo cmake/toolchains/x86_64-linux-clang.cmake ;;
-    native) echo "" ;;
-    *) echo "unknown target: $1 (known: ${all_targets[*]})" >&2; return 1 ;;
+for target in "${targets[@]}"; do
+  case " ${all_targets[*]} " in
+    *" $target "*) ;;
+    *) echo "unknown target: $target (known: ${all_targets[*]})" >&2; exit 2 ;;
   esac
-}
+done
 
 # How a program of the target is started from the host.
 run_on() {
@@ -54,7 +53,8 @@ run_on() {
 # Wine keeps its state in a prefix of the target's own, made once; no
 # Mono or Gecko installers, no debug chatter.
 prepare_wine() {
-  export WINEPREFIX=$root/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # As the preset cross-windows sets them for its build and tests.
+  export WINEPREFIX=$root/cross-windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wine wineboot --init >/dev/null 2>&1 || true
@@ -70,50 +70,46 @@ host_runs_i686() {
   i686-linux-gnu-gcc -static -o "$probe" "$probe.c" 2>/dev/null && "$probe" 2>/dev/null
 }
 
+# The names of the tests that did not run, from ctest's log on standard input.
+skipped_tests() { sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p'; }
+
 # Configures, builds and tests one target; leaves its dump in
-# build-cross/<target>/dump.txt. Called where a failure is tested for, so
+# build-cross/cross-<target>/dump.txt. Called where a failure is tested for, so
 # "set -e" does not act inside: each step returns on failure itself.
 check_target() {
-  local target=$1 dir=$root/$1 toolchain
-  toolchain=$(toolchain_of "$target") || return 1
-  local toolchain_args=()
-  if [ -n "$toolchain" ]; then toolchain_args=(-DCMAKE_TOOLCHAIN_FILE="$PWD/$toolchain"); fi
+  local target=$1 preset=cross-$1
+  local dir=$root/$preset
+  local extra=()
   if [ "$target" = i686 ]; then
     if host_runs_i686; then
-      toolchain_args+=(-DCMAKE_CROSSCOMPILING_EMULATOR=)
+      extra+=(-DCMAKE_CROSSCOMPILING_EMULATOR=)
     else
       echo "this host cannot start 32-bit programs: i686 runs under qemu-i386"
-      toolchain_args+=(-DCMAKE_CROSSCOMPILING_EMULATOR=qemu-i386)
+      extra+=(-DCMAKE_CROSSCOMPILING_EMULATOR=qemu-i386)
     fi
   fi
   if [ "$target" = windows ]; then prepare_wine; fi
 
-  echo "== $target: GoogleTest"
-  if ! find "$dir/googletest" -name GTestConfig.cmake 2>/dev/null | grep -q .; then
-    cmake -S /usr/src/googletest -B "$dir/googletest-build" -G Ninja "${toolchain_args[@]}" \
-      -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
-      -DCMAKE_INSTALL_PREFIX="$dir/googletest" >"$dir.googletest.log" 2>&1 \
-      && cmake --build "$dir/googletest-build" -j "$jobs" >>"$dir.googletest.log" 2>&1 \
-      && cmake --install "$dir/googletest-build" >>"$dir.googletest.log" 2>&1 \
-      || { tail -n 40 "$dir.googletest.log"; echo "FAILED: GoogleTest for $target" >&2; return 1; }
-  fi
-  local gtest_dir
-  gtest_dir=$(dirname "$(find "$dir/googletest" -name GTestConfig.cmake | head -n 1)")
-
   echo "== $target: build"
-  cmake -S . -B "$dir/build" -G Ninja "${toolchain_args[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DKALVADUR_GUI=OFF -DKALVADUR_BENCHMARKS=OFF -DKALVADUR_WERROR=ON -DGTest_DIR="$gtest_dir" >/dev/null || return 1
-  cmake --build "$dir/build" -j "$jobs" || return 1
+  cmake --preset "$preset" "${extra[@]}" >/dev/null || return 1
+  cmake --build --preset "$preset" -j "$jobs" || return 1
 
   echo "== $target: tests"
-  # Under wine a test now and then loses its connection to the wine server
-  # as an idle server shuts down ("recvmsg: Connection reset by peer"): such a
-  # test runs once more. A real failure fails both times.
-  local repeat=()
-  if [ "$target" = windows ]; then repeat=(--repeat until-pass:2); fi
-  ctest --test-dir "$dir/build" --output-on-failure -j "$jobs" --timeout 600 "${repeat[@]}" || return 1
+  ctest --preset "$preset" -j "$jobs" | tee "$dir/ctest.log"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
+  local skipped unexpected
+  skipped=$(skipped_tests <"$dir/ctest.log")
+  unexpected=$(grep -v 'VersusX87\|CorrectlyRoundedAgainstStrtold' <<<"$skipped" || true)
+  if [ -n "$unexpected" ]; then
+    echo "$target: these tests skipped, and only the x87 comparisons may:" >&2
+    echo "$unexpected" >&2
+    return 1
+  fi
+  if [ -n "$skipped" ]; then
+    echo "$target: $(wc -l <<<"$skipped") x87 comparisons skipped, as expected where there is no x87 unit or only an emulator's"
+  fi
 
-  local dump=$dir/build/tests/kalvadur_core_dump
+  local dump=$dir/tests/kalvadur_core_dump
   if [ "$target" = windows ]; then dump=$dump.exe; fi
   run_on "$target" "$dump" >"$dir/dump.txt" || return 1
 }
@@ -122,15 +118,15 @@ mkdir -p "$root"
 start=$SECONDS
 failed=()
 check_target native || { echo "FAILED: the native reference build" >&2; exit 1; }
-reference=$root/native/dump.txt
+reference=$root/cross-native/dump.txt
 echo "native GCC dump: $(wc -l <"$reference") lines"
 for target in "${targets[@]}"; do
   target_start=$SECONDS
   if ! check_target "$target"; then
     failed+=("$target (build or tests)")
-  elif ! cmp -s "$reference" "$root/$target/dump.txt"; then
+  elif ! cmp -s "$reference" "$root/cross-$target/dump.txt"; then
     echo "$target: the dump differs from native GCC's; first differences:" >&2
-    diff "$reference" "$root/$target/dump.txt" | head -n 20 >&2 || true
+    diff "$reference" "$root/cross-$target/dump.txt" | head -n 20 >&2 || true
     failed+=("$target (dump differs)")
   else
     echo "$target: tests passed, dump identical to native GCC's ($((SECONDS - target_start)) s)"

@@ -25,26 +25,29 @@ declare -A sets
 # The fonts the window's layout asks for, and Qt's translations of its own
 # texts (the fields' context menu) into the desktop's language.
 sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n"
+# emscripten, and chromium and python3-websocket for the page's tests.
+sets[web]="cmake ninja-build make g++ python3 emscripten chromium python3-websocket"
 # GoogleTest, Google Benchmark (built with the tests); the X server, the tools
 # that drive and read the window, the Wayland compositor and Qt's Wayland
 # platform; the accessibility bus and its Python client, a dark desktop
 # theme and a screen grabber; Python for the icon drawing test; the package
-# tools and Debian's checks of the package and its desktop files.
+# tools and Debian's checks of the package and its desktop files; the browser
+# edition, which the test build makes.
 sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-apps libxcb1-dev weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
-  dpkg-dev file lintian desktop-file-utils appstream clang-format-14"
+  dpkg-dev file lintian desktop-file-utils appstream clang-format-14
+  ${sets[web]}"
 # CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.
 sets[package]="${build[*]} dpkg-dev file"
 sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"
 sets[bench]="cmake ninja-build g++ libbenchmark-dev"
 # The cross compilers, qemu-user, wine and the GoogleTest sources to build for
-# each target.
-sets[cross]="cmake ninja-build make g++ clang googletest
+# each target; the tools of the source checks and of the installed core's
+# test, which run in each target's suite too.
+sets[cross]="cmake ninja-build make g++ clang googletest pkg-config clang-format-14
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
   qemu-user wine wine64"
-# emscripten, and chromium and python3-websocket for the page's tests.
-sets[web]="cmake ninja-build make g++ python3 emscripten chromium python3-websocket"
 
 # The npm packages that the page's tests inject (axe-core), pinned with their
 # integrity hashes, for the sets that run those tests. npm ci runs again only

@@ -16,7 +16,7 @@ source tests/support/desktop.sh
 
 if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
   require_tools xvfb-run xdotool cmake
-  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
+  [ -f "$build/CMakeCache.txt" ] || cmake --preset program -B "$build"
   cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target kalvadur kalvadur_grab_window
   export KALVADUR_UNDER_XVFB=1
   exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"

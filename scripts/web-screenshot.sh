@@ -6,5 +6,5 @@
 # Enter, on a desktop and on a phone. Run it again whenever the page changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/web-build.sh build-wasm build-web
+scripts/web-build.sh
 /usr/bin/python3 web/tools/screenshot.py build-web docs/web-screenshot.png docs/web-phone-screenshot.png
