@@ -59,11 +59,6 @@ void TEdit::setText(const QString& text) {
 // The line edit restarts its caret's blinking at every key release, which
 // draws the field again: the whole of a long text, for a key that changed
 // nothing (Enter, which the window takes). A steady caret has nothing to restart.
-bool TEdit::event(QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && steadyCaret()) return QWidget::event(event);
-    return QLineEdit::event(event);
-}
-
 void TEdit::keyReleaseEvent(QKeyEvent* event) {
     if (steadyCaret()) {
         QWidget::keyReleaseEvent(event);

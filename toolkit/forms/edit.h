@@ -41,7 +41,6 @@ public:
     static constexpr qsizetype steadyCaretLength = 4096;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
