@@ -187,7 +187,7 @@ form.addEventListener('focusin', (event) => {
 for (const edit of edits) {
     edit.addEventListener('paste', (event) => {
         const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
-        const firstLine = text.split(/\r\n|\r|\n/, 1)[0];
+        const firstLine = text.split(/[\r\n\u2028\u2029]/, 1)[0];
         if (firstLine === text) return;
         event.preventDefault();
         // As typed: undoable, and announced to the field's listeners.

@@ -368,14 +368,16 @@ class PageTest(unittest.TestCase):
 
     def test_pasted_text_keeps_its_first_line(self):
         self.load("hu-HU")
-        self.js("""(() => { const t = document.createElement('textarea');
-            t.id = 'clip'; t.value = '12,5\\r\\n34'; document.body.append(t); t.select(); })()""")
-        self.browser.command_key("c", "copy")
-        self.js("clip.remove(); loket.focus(); loket.select()")
-        self.browser.command_key("v", "paste")
-        self.assertEqual(self.value("loket"), "12,5")
-        self.press("Enter")
-        self.assertEqual(self.value("tav"), "15,95")
+        for copied in ("\\r\\n", "\\n", "\\u2028", "\\u2029"):
+            with self.subTest(line_break=copied):
+                self.js(f"""(() => {{ const t = document.createElement('textarea');
+                    t.id = 'clip'; t.value = '12,5{copied}34'; document.body.append(t); t.select(); }})()""")
+                self.browser.command_key("c", "copy")
+                self.js("clip.remove(); loket.focus(); loket.select()")
+                self.browser.command_key("v", "paste")
+                self.assertEqual(self.value("loket"), "12,5")
+                self.press("Enter")
+                self.assertEqual(self.value("tav"), "15,95")
 
     def test_click_on_the_background_keeps_the_focus(self):
         self.load()
