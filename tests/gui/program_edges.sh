@@ -66,21 +66,49 @@ for run in 1 2 3; do
 done
 echo "  6 floods, exit code 0 each time"
 
-# With standard error closed the X connection takes descriptor 2, where Qt's
-# messages (here its debug messages about the platform) then go: the start
-# waits for an answer of the X server for ever, and never reaches the event
-# loop.
+# An X server that takes connections and never answers them: a start that
+# connects to it waits for ever, before its event loop has first run. It
+# writes its display number to $1 and a line to $2 for each connection;
+# run in the background, $! is its own process.
+silent_x_server() {
+  exec python3 - "$1" "$2" <<'PY'
+import socket, sys
+server = socket.socket()
+for display in range(100, 200):
+    try:
+        server.bind(("127.0.0.1", 6000 + display))
+        break
+    except OSError:
+        continue
+server.listen()
+with open(sys.argv[1], "w") as said:
+    print(display, file=said)
+held = []
+while True:
+    held.append(server.accept()[0])
+    with open(sys.argv[2], "a") as connections:
+        print("connected", file=connections)
+PY
+}
+connections_over() { [ "$(wc -l <"$scratch/connections")" -gt "$1" ]; }
+
 echo "The end of the session while the start is stuck"
+: >"$scratch/connections"
+silent_x_server "$scratch/silent_display" "$scratch/connections" &
+silent=$!
+wait_until "the silent X server listens" test -s "$scratch/silent_display"
 for count in 1 2 5000; do
-  QT_LOGGING_RULES='qt.qpa.*=true' "$program" 2>&- &
+  taken=$(wc -l <"$scratch/connections")
+  DISPLAY=127.0.0.1:$(cat "$scratch/silent_display") "$program" &
   pid=$!
-  # Descriptor 2 is a socket once Qt has connected to the X server, after the
-  # program has set up its signal handling.
-  wait_until "the program has connected to the X server" eval '[[ "$(readlink "/proc/$pid/fd/2")" == socket:* ]]'
+  # It connects once it has set up its signal handling.
+  wait_until "the program has connected to the X server" connections_over "$taken"
   flood "$pid" "$count" term
   must_end "$pid" "$count SIGTERM while the start is stuck"
   [ "$code" = 0 ] || fail "$count SIGTERM while the start is stuck ended the program with exit code $code"
 done
+kill "$silent"
+wait "$silent" 2>/dev/null || true
 echo "  1, 2 and 5000 SIGTERM: exit code 0"
 
 echo "Limits of the address space"
