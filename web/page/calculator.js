@@ -4,6 +4,22 @@
 (function() {
 'use strict';
 
+// The core's module, carried in the page as base64, starts compiling before
+// anything else, off the main thread, while the page is set up and drawn.
+// The browser's own decoder where it has one: a decoding loop in script
+// costs a phone milliseconds of the start.
+function fromBase64(text) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const bytes = atob(text);
+    const decoded = new Uint8Array(bytes.length);
+    for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
+    return decoded;
+}
+const compiledCore = (async () => {
+    const encoded = document.getElementById('coreBinary').textContent.trim();
+    return WebAssembly.compile(fromBase64(encoded));
+})();
+
 const byId = (id) => document.getElementById(id);
 const form = byId('Form1');
 const bore = byId('loket');
@@ -71,11 +87,20 @@ function calculate(core, texts) {
 
 let core = null;
 let coreReady = null;
-// The core compiles asynchronously, off the main thread, while the page is
-// drawn and takes input.
+// The loader (core.js) instantiates the module compiled above. A module that
+// does not compile or instantiate ends the start as failed, and OK shows why.
+function instantiateCore(module) {
+    return new Promise((resolve, reject) => {
+        const instantiateWasm = (imports, receive) => {
+            WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)).catch(reject);
+            return {};  // the exports come later, through receive
+        };
+        createKalvadurCore({instantiateWasm}).then(resolve, reject);
+    });
+}
 function loadCore() {
     if (coreReady) return coreReady;
-    coreReady = createKalvadurCore().then((loaded) => {
+    coreReady = compiledCore.then(instantiateCore).then((loaded) => {
         core = loaded;
         return loaded;
     });

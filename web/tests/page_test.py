@@ -426,11 +426,13 @@ class PageTest(unittest.TestCase):
             requested = {r["request"]["url"].split(":")[0] for r in self.browser.take_events("Network.requestWillBeSent")}
         finally:
             self.browser.send("Network.disable")
-        self.assertLessEqual(requested, {"file", "data"})
+        self.assertLessEqual(requested, {"file"})
         policy = self.js("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertIn("default-src 'none'", policy)
         self.assertNotIn("unsafe-inline", policy)
-        self.assertEqual(self.js("document.scripts.length"), policy.count("'sha256-") - 1)  # and the stylesheet's
+        self.assertNotIn("connect-src", policy)
+        # Every script that runs has its hash, and so has the stylesheet; the module's data block runs nothing.
+        self.assertEqual(self.js("document.querySelectorAll('script:not([type])').length"), policy.count("'sha256-") - 1)
         self.assertEqual(self.js("refused"), [])
 
     def test_without_javascript_one_line_says_so(self):
@@ -442,6 +444,22 @@ class PageTest(unittest.TestCase):
         finally:
             self.browser.send("Emulation.setScriptExecutionDisabled", value=False)
         self.assertTrue(any("JavaScript" in line for line in said), said)
+
+    def test_a_core_that_cannot_load_says_so(self):
+        # The module's first bytes (its magic number) spoilt: the start ends, and OK says why.
+        page = PAGE.read_text()
+        spoilt = page.replace('type="application/wasm">AGFzbQ', 'type="application/wasm">AAAAAA', 1)
+        self.assertNotEqual(spoilt, page)
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "index.html"
+            path.write_text(spoilt)
+            self.browser.navigate(path.as_uri())
+            self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "failed")
+            self.assertEqual(self.focused(), "loket")
+            self.press("Enter")
+            self.assertIn("CompileError", self.failure_box() or "")
+            self.press("Enter")
+            self.assertEqual((self.failure_box(), self.value("tav")), (None, ""))
 
     def test_page_works_alone_from_the_disk(self):
         # index.html copied without its icons, manifest and worker.

@@ -12,9 +12,10 @@
 - one computation (the start-up entries): the core called from the page in
   Chromium, the page's whole OK (texts in and out, the result field), and
   the same C++ loop native and as WebAssembly under node, each as a ratio to
-  native; the goal is 2 times native.
+  native; the goal is 2 times native. The four take turns for ROUNDS rounds
+  (7), and each figure is its best round.
 
-    /usr/bin/python3 web/tools/bench.py PAGE_DIR [--loads N] [--native-loop EXE --wasm-loop JS]
+    /usr/bin/python3 web/tools/bench.py PAGE_DIR [--loads N] [--rounds N] [--native-loop EXE --wasm-loop JS]
 """
 
 import argparse
@@ -44,8 +45,7 @@ def loaded_files(browser, url, page):
     files = []
     for request in browser.take_events("Network.requestWillBeSent"):
         url = urllib.parse.urlparse(request["request"]["url"])
-        if url.scheme != "data":  # not the data: URL of the module inside core.js
-            files.append(page / pathlib.PurePosixPath(url.path).name)
+        files.append(page / pathlib.PurePosixPath(url.path).name)
     browser.send("Network.disable")
     worker = page / "service-worker.js"
     kept = worker.read_text().split("const FILES = '")[1].split("'")[0].split() if worker.is_file() else []
@@ -78,30 +78,54 @@ def blank_page(size):
     return BLANK_PAGE.replace("FILL", "x" * max(0, size - len(BLANK_PAGE)))
 
 
-IN_PAGE = """(async () => {
-  const core = await createKalvadurCore();
-  const texts = ['58', '65', '2', '.'].map((t) => new TextEncoder().encode(t));
+# The core as the page carries it (its bytes in the page's data block), set
+# up once with the start-up entries in its memory; then each round times it.
+CORE_IN_PAGE = """(async () => {
+  const bytes = Uint8Array.from(atob(coreBinary.textContent.trim()), (c) => c.charCodeAt(0));
+  const core = await createKalvadurCore({wasmBinary: bytes});
   const args = [];
-  for (const bytes of texts) {
-    const at = core._malloc(bytes.length);
-    core.HEAPU8.set(bytes, at);
-    args.push(at, bytes.length);
+  for (const text of ['58', '65', '2', '.']) {
+    const encoded = new TextEncoder().encode(text);
+    const at = core._malloc(encoded.length);
+    core.HEAPU8.set(encoded, at);
+    args.push(at, encoded.length);
   }
+  window.benchCall = () => core._kalvadur_calculate(...args);
+})()"""
+
+ROUND_IN_PAGE = """(() => {
   const time = (count, run) => {
     for (let i = 0; i < count / 10; ++i) run();
     const start = performance.now();
     for (let i = 0; i < count; ++i) run();
     return (performance.now() - start) * 1e6 / count;
   };
-  const coreCall = time(100000, () => core._kalvadur_calculate(...args));
+  const coreCall = time(100000, benchCall);
   const click = time(20000, () => Button1.click());
   if (tav.value !== '343.47') throw new Error('wrong result ' + tav.value);
   return [coreCall, click];
 })()"""
 
 
-def loop_figure(command, runs=5):
-    return statistics.median(float(subprocess.check_output(command, text=True)) for _ in range(runs))
+def loop_figure(command):
+    return float(subprocess.check_output(command, text=True))
+
+
+def computation_rounds(browser, native_loop, wasm_loop, rounds):
+    """Best of ROUNDS rounds for each way of computing. The ways take turns,
+    so that each meets the same load and the same processor on a shared
+    machine, whose processors differ by more than the goal allows."""
+    browser.evaluate(CORE_IN_PAGE, await_promise=True)
+    figures = {"native": [], "core": [], "click": [], "wasm": []}
+    for _ in range(rounds):
+        if native_loop:
+            figures["native"].append(loop_figure([native_loop]))
+        core_call, click = browser.evaluate(ROUND_IN_PAGE)
+        figures["core"].append(core_call)
+        figures["click"].append(click)
+        if wasm_loop:
+            figures["wasm"].append(loop_figure(["node", wasm_loop]))
+    return {way: min(times) if times else None for way, times in figures.items()}
 
 
 def main():
@@ -110,6 +134,7 @@ def main():
     parser.add_argument("--loads", type=int, default=20)
     parser.add_argument("--native-loop")
     parser.add_argument("--wasm-loop")
+    parser.add_argument("--rounds", type=int, default=7)
     options = parser.parse_args()
     page = options.page.resolve()
     file_url = (page / "index.html").as_uri()
@@ -132,7 +157,7 @@ def main():
                              await_promise=True)
             from_blank_worker, from_http = paired_ready_times(browser, blank_url, page_url, options.loads)
             files = loaded_files(browser, server.url + "index.html", page)
-            core_call, click = browser.evaluate(IN_PAGE, await_promise=True)
+            figures = computation_rounds(browser, options.native_loop, options.wasm_loop, options.rounds)
 
     print("Page weight (every file the page loads):")
     total_raw = total_gzip = 0
@@ -156,8 +181,8 @@ def main():
               f"a blank page {floor:6.1f} ms: {ratio:.2f} x ({'within' if ratio <= GOAL_READY_RATIO else 'OVER'} "
               f"the goal of {GOAL_READY_RATIO} x)")
 
-    print("One computation (58, 65, 2):")
-    native = loop_figure([options.native_loop]) if options.native_loop else None
+    print(f"One computation (58, 65, 2), the best of {options.rounds} rounds taken in turns:")
+    native = figures["native"]
 
     def against_native(figure):
         if native is None:
@@ -168,12 +193,11 @@ def main():
 
     if native is not None:
         print(f"  C++ loop, native x86_64                    {native:8.0f} ns")
-    print(f"  WebAssembly in Chromium, the core's call   {core_call:8.0f} ns{against_native(core_call)}")
+    print(f"  WebAssembly in Chromium, the core's call   {figures['core']:8.0f} ns{against_native(figures['core'])}")
     # Not a goal: it also writes the result field and its announcement.
-    print(f"  the page's OK in Chromium (texts, result)  {click:8.0f} ns")
-    if options.wasm_loop:
-        wasm = loop_figure(["node", options.wasm_loop])
-        print(f"  same C++ loop, WebAssembly under node      {wasm:8.0f} ns{against_native(wasm)}")
+    print(f"  the page's OK in Chromium (texts, result)  {figures['click']:8.0f} ns")
+    if figures["wasm"] is not None:
+        print(f"  same C++ loop, WebAssembly under node      {figures['wasm']:8.0f} ns{against_native(figures['wasm'])}")
 
 
 if __name__ == "__main__":
