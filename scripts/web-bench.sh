@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Benchmark of the browser edition (not a test): page weight raw and gzip,
-# time from navigation start to ready (median of 10 loads in headless
-# Chromium), and one computation in WebAssembly against native.
-#   scripts/web-bench.sh [--loads N]
+# time from navigation start to ready (median of 20 loads in headless
+# Chromium, against a blank page), and one computation in WebAssembly against
+# native (the best of 7 rounds, taken in turns).
+#   scripts/web-bench.sh [--loads N] [--rounds N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
