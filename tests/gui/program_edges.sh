@@ -80,6 +80,8 @@ for display in range(100, 200):
         break
     except OSError:
         continue
+else:
+    sys.exit("no free port for a display from 100 to 199")
 server.listen()
 with open(sys.argv[1], "w") as said:
     print(display, file=said)
