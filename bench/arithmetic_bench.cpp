@@ -11,7 +11,7 @@
 #include <random>
 
 #include "bench_values.h"
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace {
 

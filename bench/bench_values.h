@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 #include "tests/support/long_double_bits.h"
 
 namespace kalvadur::bench {

@@ -10,8 +10,8 @@
 #include <numbers>
 #include <string>
 
-#include "core/displacement.h"
-#include "core/extended/float_environment.h"
+#include "kalvadur/core/displacement.h"
+#include "kalvadur/core/extended/float_environment.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "core/conversion/text_to_extended.h"
-#include "core/extended/extended.h"
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
+#include "kalvadur/core/extended/extended.h"
+#include "kalvadur/core/failures/exceptions.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench_values.h"
-#include "core/conversion/extended_to_text.h"
-#include "core/conversion/text_to_extended.h"
+#include "kalvadur/core/conversion/extended_to_text.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_values.h"
-#include "core/conversion/text_to_extended.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The core as a library for other projects: `cmake --install` puts its headers
-# (include/kalvadur/core/...), the static library, a CMake package
+# (include/kalvadur/core/..., the public ones only), the static library, a CMake package
 # (find_package(kalvadur CONFIG), target kalvadur::core) and a pkg-config file
 # into the prefix. They form the component "development", which the program's
 # Debian package leaves out.
@@ -8,9 +8,8 @@ include(CMakePackageConfigHelpers)
 
 set(kalvadur_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kalvadur)
 install(TARGETS kalvadur_core EXPORT kalvadur_targets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/core DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kalvadur
-  COMPONENT development FILES_MATCHING PATTERN "*.h")
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 install(EXPORT kalvadur_targets NAMESPACE kalvadur:: FILE kalvadur-targets.cmake
   DESTINATION ${kalvadur_package_dir} COMPONENT development)
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "core/displacement.h"
+#include "kalvadur/core/displacement.h"
 
-#include "core/conversion/extended_to_text.h"
-#include "core/conversion/text_to_extended.h"
+#include "kalvadur/core/conversion/extended_to_text.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
 
 namespace kalvadur {
 

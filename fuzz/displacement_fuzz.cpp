@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/conversion/extended_to_text.h"
-#include "core/conversion/text_to_extended.h"
-#include "core/displacement.h"
-#include "core/extended/float_environment.h"
-#include "core/failures/exceptions.h"
 #include "fuzz_input.h"
+#include "kalvadur/core/conversion/extended_to_text.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
+#include "kalvadur/core/displacement.h"
+#include "kalvadur/core/extended/float_environment.h"
+#include "kalvadur/core/failures/exceptions.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/conversion/decimal_separator.h"
-#include "core/conversion/extended_to_text.h"
-#include "core/conversion/text_to_extended.h"
-#include "core/failures/exceptions.h"
 #include "fuzz_input.h"
+#include "kalvadur/core/conversion/decimal_separator.h"
+#include "kalvadur/core/conversion/extended_to_text.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
+#include "kalvadur/core/failures/exceptions.h"
 #include "tests/support/long_double_bits.h"
 
 namespace {

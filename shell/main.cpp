@@ -2,8 +2,8 @@
 // The program's main block: the application object creates the calculator
 // window as its main window and runs the event loop until the window closes.
 
-#include "toolkit/application/application.h"
-#include "window/form1.h"
+#include "kalvadur/toolkit/application/application.h"
+#include "kalvadur/window/form1.h"
 
 int main(int argc, char* argv[]) {
     kalvadur::toolkit::TApplication Application(argc, argv);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The decimal separator taken from a locale's decimal symbol.
-#include "core/conversion/decimal_separator.h"
+#include "kalvadur/core/conversion/decimal_separator.h"
 
 #include <gtest/gtest.h>
 

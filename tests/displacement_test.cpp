@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The computation behind "OK": entry texts to the result text, the variables it
 // leaves behind, and the failures with their messages.
-#include "core/displacement.h"
+#include "kalvadur/core/displacement.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
 #include "tests/support/long_double_bits.h"
 #include "tests/support/x87_reference.h"

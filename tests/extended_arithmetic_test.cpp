@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 #include "tests/support/extended_format.h"
 #include "tests/support/operations.h"
 

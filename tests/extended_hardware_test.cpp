@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 #include "tests/support/extended_format.h"
 #include "tests/support/operand_generator.h"
 #include "tests/support/x87_reference.h"

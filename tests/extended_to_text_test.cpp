@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Extended to text: 15 significant digits, half up, plain or scientific form.
-#include "core/conversion/extended_to_text.h"
+#include "kalvadur/core/conversion/extended_to_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "core/conversion/text_to_extended.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
 #include "tests/support/extended_format.h"
 
 namespace kalvadur {

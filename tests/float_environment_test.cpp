@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The floating-point environment turns unmasked exceptions into failures.
-#include "core/extended/float_environment.h"
+#include "kalvadur/core/extended/float_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
 
 namespace kalvadur {

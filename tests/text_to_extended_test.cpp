@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Entry text to Extended: what is accepted, what each gives, what is rejected
 // and what the rejection says.
-#include "core/conversion/text_to_extended.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
 #include "tests/support/long_double_bits.h"
 #include "tests/support/x87_reference.h"

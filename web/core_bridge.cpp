@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/conversion/decimal_separator.h"
-#include "core/conversion/text_to_extended.h"
-#include "core/displacement.h"
-#include "core/failures/exceptions.h"
-#include "core/failures/final_period.h"
+#include "kalvadur/core/conversion/decimal_separator.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
+#include "kalvadur/core/displacement.h"
+#include "kalvadur/core/failures/exceptions.h"
+#include "kalvadur/core/failures/final_period.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/form1.h"
+#include "kalvadur/window/form1.h"
 
-#include "toolkit/application/number_settings.h"
+#include "kalvadur/toolkit/application/number_settings.h"
 
 namespace kalvadur {
 

@@ -11,9 +11,9 @@
 #include <QAbstractButton>
 #include <QTimer>
 
-#include "toolkit/application/application.h"
-#include "toolkit/failures/failure_box.h"
-#include "window/form1.h"
+#include "kalvadur/toolkit/application/application.h"
+#include "kalvadur/toolkit/failures/failure_box.h"
+#include "kalvadur/window/form1.h"
 
 namespace {
 

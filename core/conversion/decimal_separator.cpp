@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "core/conversion/decimal_separator.h"
+#include "kalvadur/core/conversion/decimal_separator.h"
 
-#include "core/conversion/utf8.h"
+#include "conversion/utf8.h"
 
 namespace kalvadur {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "core/conversion/extended_to_text.h"
+#include "kalvadur/core/conversion/extended_to_text.h"
 
 #include <charconv>
 #include <cstdint>
 
-#include "core/conversion/power_of_ten.h"
-#include "core/conversion/utf8.h"
+#include "conversion/power_of_ten.h"
+#include "conversion/utf8.h"
 
 namespace kalvadur {
 

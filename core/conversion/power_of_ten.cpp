@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/conversion/power_of_ten.h"
+#include "conversion/power_of_ten.h"
 
 namespace kalvadur {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur {
 

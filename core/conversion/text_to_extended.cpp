@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "core/conversion/text_to_extended.h"
+#include "kalvadur/core/conversion/text_to_extended.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "core/conversion/power_of_ten.h"
-#include "core/conversion/utf8.h"
-#include "core/failures/exceptions.h"
+#include "conversion/power_of_ten.h"
+#include "conversion/utf8.h"
+#include "kalvadur/core/failures/exceptions.h"
 
 namespace kalvadur {
 

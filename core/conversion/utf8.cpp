@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/conversion/utf8.h"
+#include "conversion/utf8.h"
 
 namespace kalvadur::detail {
 

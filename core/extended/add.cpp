@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <utility>
 
-#include "core/extended/detail/primitives.h"
+#include "extended/detail/primitives.h"
 
 namespace kalvadur::fp {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "core/extended/float_environment.h"
+#include "kalvadur/core/extended/float_environment.h"
 
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/failures/exceptions.h"
 
 namespace kalvadur {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/extended/detail/primitives.h"
+#include "extended/detail/primitives.h"
 
 namespace kalvadur::fp {
 

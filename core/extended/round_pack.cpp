@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <bit>
 
-#include "core/extended/detail/primitives.h"
+#include "extended/detail/primitives.h"
 
 namespace kalvadur::fp::detail {
 

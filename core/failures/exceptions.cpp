@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/failures/exceptions.h"
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/failures/final_period.h"
+#include "kalvadur/core/failures/final_period.h"
 
 namespace kalvadur {
 

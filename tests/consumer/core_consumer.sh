@@ -27,11 +27,24 @@ prefix=$work/prefix
   { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
 echo "What the prefix holds"
-for header in core/displacement.h core/extended/extended.h core/conversion/text_to_extended.h core/failures/exceptions.h; do
-  [ -f "$prefix/include/kalvadur/$header" ] || fail "no include/kalvadur/$header"
-done
-for layer in toolkit window shell; do
-  [ ! -e "$prefix/include/kalvadur/$layer" ] || fail "the prefix holds $layer/, which is not the core's"
+# The public headers, and none of the core's own nor of the layers above it.
+installed=$(cd "$prefix/include" && find . -type f | sed 's|^\./||' | sort)
+public="kalvadur/core/conversion/decimal_separator.h
+kalvadur/core/conversion/extended_to_text.h
+kalvadur/core/conversion/text_to_extended.h
+kalvadur/core/displacement.h
+kalvadur/core/extended/extended.h
+kalvadur/core/extended/float_environment.h
+kalvadur/core/failures/exceptions.h
+kalvadur/core/failures/final_period.h"
+[ "$installed" = "$public" ] || fail "the prefix's include/ holds
+$installed
+and not exactly
+$public"
+# Each compiles alone, with nothing before it.
+for header in $public; do
+  echo "#include <$header>" >"$work/alone.cpp"
+  "$cxx" -std=c++20 -fsyntax-only -I"$prefix/include" "$work/alone.cpp" || fail "$header does not compile alone"
 done
 config=$(find "$prefix" -name kalvadur-config.cmake)
 [ -n "$config" ] || fail "no kalvadur-config.cmake"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One computation and one rejected entry through the installed core's headers.
 #include <iostream>
-
-#include "core/displacement.h"
-#include "core/failures/exceptions.h"
+#include <kalvadur/core/displacement.h>
+#include <kalvadur/core/failures/exceptions.h>
 
 int main() {
     using namespace kalvadur;

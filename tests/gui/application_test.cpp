@@ -24,15 +24,15 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
-#include "core/extended/float_environment.h"
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/extended/float_environment.h"
+#include "kalvadur/core/failures/exceptions.h"
+#include "kalvadur/toolkit/application/main_icon.h"
+#include "kalvadur/toolkit/application/number_settings.h"
+#include "kalvadur/toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/forms/fonts.h"
+#include "kalvadur/toolkit/forms/form.h"
+#include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/application/main_icon.h"
-#include "toolkit/application/number_settings.h"
-#include "toolkit/failures/guarded.h"
-#include "toolkit/forms/fonts.h"
-#include "toolkit/forms/form.h"
-#include "window/form1.h"
 
 using namespace kalvadur;
 using namespace kalvadur::toolkit;

@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "kalvadur/toolkit/forms/readable_colors.h"
+#include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/forms/readable_colors.h"
-#include "window/form1.h"
 
 using namespace kalvadur;
 using toolkit::contrastRatio;

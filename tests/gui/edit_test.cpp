@@ -11,9 +11,9 @@
 #include <QMenu>
 #include <QStyleHints>
 
+#include "kalvadur/toolkit/application/number_settings.h"
+#include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/application/number_settings.h"
-#include "window/form1.h"
 
 using namespace kalvadur;
 using kalvadur::toolkit::TEdit;

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "core/failures/exceptions.h"
-#include "toolkit/application/application.h"
+#include "kalvadur/core/failures/exceptions.h"
+#include "kalvadur/toolkit/application/application.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "kalvadur/toolkit/failures/failure_box.h"
+#include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/failures/failure_box.h"
-#include "window/form1.h"
 
 using namespace kalvadur;
 

@@ -6,17 +6,17 @@
 
 #include <stdexcept>
 
-#include "core/failures/exceptions.h"
-#include "core/failures/final_period.h"
+#include "kalvadur/core/failures/exceptions.h"
+#include "kalvadur/core/failures/final_period.h"
+#include "kalvadur/toolkit/application/title.h"
+#include "kalvadur/toolkit/failures/application_error.h"
+#include "kalvadur/toolkit/failures/failure.h"
+#include "kalvadur/toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/failures/module_offset.h"
+#include "kalvadur/toolkit/forms/dialog_keys.h"
+#include "kalvadur/toolkit/forms/pixel_density.h"
+#include "kalvadur/toolkit/forms/screen_fit.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/application/title.h"
-#include "toolkit/failures/application_error.h"
-#include "toolkit/failures/failure.h"
-#include "toolkit/failures/failure_box.h"
-#include "toolkit/failures/module_offset.h"
-#include "toolkit/forms/dialog_keys.h"
-#include "toolkit/forms/pixel_density.h"
-#include "toolkit/forms/screen_fit.h"
 
 using namespace kalvadur;
 using namespace kalvadur::toolkit;

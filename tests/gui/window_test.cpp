@@ -15,9 +15,9 @@
 #include <QWindow>
 #include <QtMath>
 
+#include "kalvadur/toolkit/application/number_settings.h"
+#include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
-#include "toolkit/application/number_settings.h"
-#include "window/form1.h"
 
 using namespace kalvadur;
 using kalvadur::toolkit::setDecimalSeparator;

@@ -29,11 +29,11 @@
 #include <io.h>
 #endif
 
-#include "core/conversion/extended_to_text.h"
-#include "core/displacement.h"
-#include "core/extended/extended.h"
-#include "core/extended/float_environment.h"
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/conversion/extended_to_text.h"
+#include "kalvadur/core/displacement.h"
+#include "kalvadur/core/extended/extended.h"
+#include "kalvadur/core/extended/float_environment.h"
+#include "kalvadur/core/failures/exceptions.h"
 #include "tests/support/extended_format.h"
 #include "tests/support/operand_generator.h"
 #include "tests/support/operations.h"

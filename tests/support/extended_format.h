@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur::testing {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <limits>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur::testing {
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <utility>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur::testing {
 

@@ -8,7 +8,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 #include "tests/support/operations.h"
 
 namespace kalvadur::testing {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/application.h"
+#include "kalvadur/toolkit/application/application.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,20 +11,20 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "core/extended/float_environment.h"
-#include "core/failures/final_period.h"
-#include "toolkit/application/display_check.h"
-#include "toolkit/application/main_icon.h"
-#include "toolkit/application/number_settings.h"
-#include "toolkit/application/qt_translations.h"
-#include "toolkit/application/session_end.h"
-#include "toolkit/application/startup_room.h"
-#include "toolkit/application/title.h"
-#include "toolkit/failures/application_error.h"
-#include "toolkit/failures/guarded.h"
-#include "toolkit/failures/module_offset.h"
-#include "toolkit/forms/focus_mark_style.h"
-#include "toolkit/forms/fonts.h"
+#include "kalvadur/core/extended/float_environment.h"
+#include "kalvadur/core/failures/final_period.h"
+#include "kalvadur/toolkit/application/display_check.h"
+#include "kalvadur/toolkit/application/main_icon.h"
+#include "kalvadur/toolkit/application/number_settings.h"
+#include "kalvadur/toolkit/application/qt_translations.h"
+#include "kalvadur/toolkit/application/session_end.h"
+#include "kalvadur/toolkit/application/startup_room.h"
+#include "kalvadur/toolkit/application/title.h"
+#include "kalvadur/toolkit/failures/application_error.h"
+#include "kalvadur/toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/failures/module_offset.h"
+#include "kalvadur/toolkit/forms/focus_mark_style.h"
+#include "kalvadur/toolkit/forms/fonts.h"
 
 namespace kalvadur::toolkit {
 

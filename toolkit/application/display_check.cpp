@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/display_check.h"
+#include "kalvadur/toolkit/application/display_check.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "toolkit/application/title.h"
+#include "kalvadur/toolkit/application/title.h"
 
 namespace kalvadur::toolkit {
 

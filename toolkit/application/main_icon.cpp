@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/main_icon.h"
+#include "kalvadur/toolkit/application/main_icon.h"
 
 #include <QImageReader>
 #include <QPixmap>

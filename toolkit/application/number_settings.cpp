@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/number_settings.h"
+#include "kalvadur/toolkit/application/number_settings.h"
 
 #include <utility>
 
 #include <QLocale>
 
-#include "core/conversion/decimal_separator.h"
+#include "kalvadur/core/conversion/decimal_separator.h"
 
 namespace kalvadur::toolkit {
 

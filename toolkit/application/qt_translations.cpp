@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/qt_translations.h"
+#include "kalvadur/toolkit/application/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/title.h"
+#include "kalvadur/toolkit/application/title.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/failures/application_error.h"
+#include "kalvadur/toolkit/failures/application_error.h"
 
 #include <array>
 #include <charconv>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/failures/failure.h"
+#include "kalvadur/toolkit/failures/failure.h"
 
 #if defined(__GNUC__)
 #include <cxxabi.h>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/failures/exceptions.h"
 
 namespace kalvadur::toolkit {
 

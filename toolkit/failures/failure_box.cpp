@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/failures/failure_box.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/dialog_keys.h"
+#include "kalvadur/toolkit/forms/dialog_keys.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/edit.h"
+#include "kalvadur/toolkit/forms/edit.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
-#include "toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/failures/guarded.h"
 
 namespace kalvadur::toolkit {
 

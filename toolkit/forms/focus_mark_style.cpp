@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/focus_mark_style.h"
+#include "kalvadur/toolkit/forms/focus_mark_style.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/fonts.h"
+#include "kalvadur/toolkit/forms/fonts.h"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/form.h"
+#include "kalvadur/toolkit/forms/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "toolkit/application/application.h"
-#include "toolkit/failures/guarded.h"
-#include "toolkit/forms/dialog_keys.h"
-#include "toolkit/forms/form_accessibility.h"
+#include "kalvadur/toolkit/application/application.h"
+#include "kalvadur/toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/forms/dialog_keys.h"
+#include "kalvadur/toolkit/forms/form_accessibility.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/form_accessibility.h"
+#include "kalvadur/toolkit/forms/form_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QPushButton>
 
-#include "toolkit/forms/form.h"
+#include "kalvadur/toolkit/forms/form.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A TForm's outer size and place on its screen (toolkit/forms/screen_fit.h):
+// A TForm's outer size and place on its screen (kalvadur/toolkit/forms/screen_fit.h):
 // fitted before it is first shown, as if it had no frame, and again whenever
 // the window system reports another frame, until the user resizes it.
 
@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 
-#include "toolkit/forms/form.h"
+#include "kalvadur/toolkit/forms/form.h"
 
 namespace kalvadur::toolkit {
 

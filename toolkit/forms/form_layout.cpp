@@ -15,10 +15,10 @@
 #include <QScrollArea>
 #include <QVariant>
 
-#include "toolkit/forms/fonts.h"
-#include "toolkit/forms/form.h"
-#include "toolkit/forms/layout_colors.h"
-#include "toolkit/forms/readable_colors.h"
+#include "kalvadur/toolkit/forms/fonts.h"
+#include "kalvadur/toolkit/forms/form.h"
+#include "kalvadur/toolkit/forms/layout_colors.h"
+#include "kalvadur/toolkit/forms/readable_colors.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/layout_colors.h"
+#include "kalvadur/toolkit/forms/layout_colors.h"
 
 #include <array>
 #include <utility>
 
-#include "core/failures/exceptions.h"
+#include "kalvadur/core/failures/exceptions.h"
 
 namespace kalvadur::toolkit {
 

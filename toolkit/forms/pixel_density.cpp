@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/pixel_density.h"
+#include "kalvadur/toolkit/forms/pixel_density.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/readable_colors.h"
+#include "kalvadur/toolkit/forms/readable_colors.h"
 
 #include <algorithm>
 #include <cmath>

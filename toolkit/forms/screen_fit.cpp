@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/screen_fit.h"
+#include "kalvadur/toolkit/forms/screen_fit.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "toolkit/failures/guarded.h"
-#include "toolkit/forms/frame_watch.h"
+#include "kalvadur/toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/forms/frame_watch.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/frame_watch.h"
+#include "kalvadur/toolkit/forms/frame_watch.h"
 
 namespace kalvadur::toolkit {
 

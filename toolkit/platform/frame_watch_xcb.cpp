@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "toolkit/forms/frame_watch.h"
+#include "kalvadur/toolkit/forms/frame_watch.h"
 
 namespace kalvadur::toolkit {
 

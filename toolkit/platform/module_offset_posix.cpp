@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "toolkit/failures/module_offset.h"
+#include "kalvadur/toolkit/failures/module_offset.h"
 
 namespace kalvadur::toolkit {
 

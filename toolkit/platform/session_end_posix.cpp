@@ -6,8 +6,8 @@
 
 #include <QSocketNotifier>
 
-#include "toolkit/application/application.h"
-#include "toolkit/application/session_end.h"
+#include "kalvadur/toolkit/application/application.h"
+#include "kalvadur/toolkit/application/session_end.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QGuiApplication>
 
-#include "toolkit/application/application.h"
-#include "toolkit/application/session_end.h"
+#include "kalvadur/toolkit/application/application.h"
+#include "kalvadur/toolkit/application/session_end.h"
 
 namespace kalvadur::toolkit {
 

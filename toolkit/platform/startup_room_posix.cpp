@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 
-#include "toolkit/application/display_check.h"
-#include "toolkit/application/startup_room.h"
+#include "kalvadur/toolkit/application/display_check.h"
+#include "kalvadur/toolkit/application/startup_room.h"
 
 namespace kalvadur::toolkit {
 

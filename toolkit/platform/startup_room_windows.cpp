@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/startup_room.h"
+#include "kalvadur/toolkit/application/startup_room.h"
 
 namespace kalvadur::toolkit {
 

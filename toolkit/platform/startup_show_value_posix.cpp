@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/application/show_request.h"
+#include "kalvadur/toolkit/application/show_request.h"
 
 namespace kalvadur::toolkit {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include "toolkit/application/show_request.h"
+#include "kalvadur/toolkit/application/show_request.h"
 
 namespace kalvadur::toolkit {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/displacement.h"
+#include "kalvadur/core/displacement.h"
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::atol(argv[1]) : 200000;

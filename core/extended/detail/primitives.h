@@ -9,7 +9,7 @@
 #include <intrin.h>
 #endif
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur::fp::detail {
 

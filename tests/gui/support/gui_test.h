@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "toolkit/application/application.h"
-#include "toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/application/application.h"
+#include "kalvadur/toolkit/failures/failure_box.h"
 
 namespace kalvadur::test {
 

@@ -15,7 +15,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "toolkit/forms/screen_fit.h"
+#include "kalvadur/toolkit/forms/screen_fit.h"
 
 namespace kalvadur::toolkit {
 

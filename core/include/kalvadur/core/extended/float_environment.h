@@ -8,7 +8,7 @@
 
 #include <type_traits>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur {
 

@@ -9,7 +9,7 @@
 // fonts in pixels at the layout's density, system colours, the
 // screen-density rule, self-sizing labels and the stored position.
 //
-// The window handles its dialog keys (toolkit/forms/dialog_keys.h) in one
+// The window handles its dialog keys (kalvadur/toolkit/forms/dialog_keys.h) in one
 // filter on its controls: Qt gives Enter to the default button only in a
 // QDialog, whose Escape would close the window. Every piece of our code that
 // Qt calls here runs guarded.
@@ -17,7 +17,7 @@
 // The layout's size is the window's outer size, its frame included: the
 // window fits it once a window manager has put its frame round it, and again
 // whenever the frame changes, until the user resizes the window. It never
-// outgrows its screen's available area (toolkit/forms/screen_fit.h); where it is cut
+// outgrows its screen's available area (kalvadur/toolkit/forms/screen_fit.h); where it is cut
 // down, its scroll bars reach every control and the focused one is in view.
 
 #include <QColor>
@@ -26,9 +26,9 @@
 #include <QSize>
 #include <QWidget>
 
-#include "toolkit/failures/guarded.h"
-#include "toolkit/forms/pixel_density.h"
-#include "toolkit/forms/screen_fit.h"
+#include "kalvadur/toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/forms/pixel_density.h"
+#include "kalvadur/toolkit/forms/screen_fit.h"
 
 class QScrollArea;
 

@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "toolkit/application/show_request.h"
-#include "toolkit/failures/failure.h"
-#include "toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/application/show_request.h"
+#include "kalvadur/toolkit/failures/failure.h"
+#include "kalvadur/toolkit/failures/failure_box.h"
 
 namespace kalvadur::toolkit {
 

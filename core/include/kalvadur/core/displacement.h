@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/extended/extended.h"
-#include "core/extended/float_environment.h"
+#include "kalvadur/core/extended/extended.h"
+#include "kalvadur/core/extended/float_environment.h"
 
 namespace kalvadur {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "core/extended/float_environment.h"
+#include "kalvadur/core/extended/float_environment.h"
 
 namespace kalvadur::toolkit {
 

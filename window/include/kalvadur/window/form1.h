@@ -6,8 +6,8 @@
 // the controls do not describe them: loket holds the bore, hajt the stroke,
 // szog the number of cylinders and tav the result.
 
-#include "core/displacement.h"
-#include "toolkit/forms/form.h"
+#include "kalvadur/core/displacement.h"
+#include "kalvadur/toolkit/forms/form.h"
 #include "ui_form1.h"
 
 namespace kalvadur {

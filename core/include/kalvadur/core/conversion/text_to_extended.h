@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/extended/extended.h"
+#include "kalvadur/core/extended/extended.h"
 
 namespace kalvadur {
 
