@@ -25,17 +25,25 @@ private Q_SLOTS:
     void withoutADisplayItSaysSoAndEndsWithExitCode1_data() {
         QTest::addColumn<QString>("platform");  // empty: Qt's own choice
         QTest::addColumn<QString>("display");   // empty: no DISPLAY at all
-        QTest::newRow("no DISPLAY") << QString() << QString();
-        QTest::newRow("no DISPLAY, X asked for") << QStringLiteral("xcb") << QString();
+        // The reason in parentheses, as a pattern: Qt's own words (any), ours, or none.
+        QTest::addColumn<QString>("reason");
+        const QString qtsOwn = QStringLiteral("[^\n]+");
+        QTest::newRow("no DISPLAY") << QString() << QString() << qtsOwn;
+        QTest::newRow("no DISPLAY, X asked for") << QStringLiteral("xcb") << QString() << qtsOwn;
         // No server listens on this display: the connection is refused.
-        QTest::newRow("a display that refuses") << QString() << QStringLiteral(":7931");
+        QTest::newRow("a display that refuses") << QString() << QStringLiteral(":7931") << qtsOwn;
         // A platform that starts without any screen: no frame buffer device here.
-        QTest::newRow("linuxfb, no frame buffer") << QStringLiteral("linuxfb") << QString();
+        QTest::newRow("linuxfb, no frame buffer")
+            << QStringLiteral("linuxfb") << QString() << QStringLiteral("no screen");
+        // EGL without a display: Qt warns only of what it opened and tried,
+        // which is no reason, so none is given.
+        QTest::newRow("minimalegl, no display") << QStringLiteral("minimalegl") << QString() << QString();
     }
 
     void withoutADisplayItSaysSoAndEndsWithExitCode1() {
         QFETCH(QString, platform);
         QFETCH(QString, display);
+        QFETCH(QString, reason);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
                                  "KALVADUR_UNATTENDED"}) {
@@ -50,7 +58,9 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
         QCOMPARE(program.exitCode(), 1);
         const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-        const QRegularExpression oneLine(QStringLiteral("^Kalvadur: no display could be opened \\([^\n]+\\)\n$"));
+        const QString given = reason.isEmpty() ? QString() : QStringLiteral(" \\(") + reason + QStringLiteral("\\)");
+        const QRegularExpression oneLine(QStringLiteral("^Kalvadur: no display could be opened") + given +
+                                         QStringLiteral("\n$"));
         QVERIFY2(oneLine.match(said).hasMatch(), qPrintable(said));
     }
 

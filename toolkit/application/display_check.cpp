@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
@@ -39,24 +40,31 @@ QByteArray& programName() {
 
 QtMessageHandler previousHandler = nullptr;
 
-// The only fatal message while QApplication is made: no platform could be
-// initialised, after Qt's warnings that say why. QStandardPaths' warning
-// about the run-time directory comes first wherever that is not set, and
-// says nothing about the display.
-[[noreturn]] void endWithoutDisplay(const QString& fatalText) {
-    QString reason = fatalText.section(u'\n', 0, 0);
+// Which held message says why no platform started: a warning of the
+// platform plugins' own logging categories (qt.qpa.*: "could not connect to
+// display"), else a critical message of any. Other warnings of the start
+// (the run-time directory, a driver's "Opened display ...") say nothing about
+// why; without such a message there is no reason to give.
+const HeldMessage* reasonGiven() {
     for (const HeldMessage& message : heldMessages()) {
-        if ((message.type == QtWarningMsg || message.type == QtCriticalMsg) &&
-            !message.text.startsWith(u"QStandardPaths:")) {
-            reason = message.text;
-            break;
-        }
+        const bool platformWarning = message.type == QtWarningMsg && message.category != nullptr &&
+                                     QByteArrayView(message.category).startsWith("qt.qpa.");
+        if (platformWarning || message.type == QtCriticalMsg) return &message;
     }
-    endStart("no display could be opened (" + reason.trimmed().toLocal8Bit() + ")");
+    return nullptr;
+}
+
+// The only fatal message while QApplication is made: no platform could be
+// initialised.
+[[noreturn]] void endWithoutDisplay(const QString& ownReason = {}) {
+    const HeldMessage* given = reasonGiven();
+    const QString reason = given != nullptr ? given->text.trimmed() : ownReason;
+    endStart(reason.isEmpty() ? QByteArray("no display could be opened")
+                              : "no display could be opened (" + reason.toLocal8Bit() + ")");
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) endWithoutDisplay(text);
+    if (type == QtFatalMsg) endWithoutDisplay();
     heldMessages().push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -86,9 +94,12 @@ void releaseStartupMessages() {
     qInstallMessageHandler(previousHandler);
     std::vector<HeldMessage> held;
     held.swap(heldMessages());
+    // Each goes on to the handler that was there before (Qt's default one when
+    // nobody had installed any), as if never held.
+    if (previousHandler == nullptr) return;
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(message.file, message.line, message.function, message.category);
-        qt_message_output(message.type, context, message.text);
+        previousHandler(message.type, context, message.text);
     }
 }
 

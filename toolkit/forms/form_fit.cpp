@@ -49,7 +49,7 @@ bool TForm::fitOuterSize(const QMargins& frame, const QRect& area) {
     const QRect outer = fitIntoArea(QRect(frameGeometry().topLeft(), outerSize_), area);
     const QRect inner(outer.topLeft() + QPoint(frame.left(), frame.top()), outer.size().shrunkBy(frame));
     if (!requestedSizes_.contains(inner.size())) requestedSizes_.append(inner.size());
-    if (!testAttribute(Qt::WA_WState_Created)) {
+    if (windowHandle() == nullptr) {  // not yet a window of the window system
         move(outer.topLeft());
         resize(inner.size());
     } else if (inner != geometry()) {
