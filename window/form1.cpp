@@ -10,6 +10,7 @@ DisplacementState LastComputation;
 
 TForm1::TForm1(QWidget* owner) : TForm(owner) {
     setupUi(this);
+    handle(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     finishLayout();
 }
 

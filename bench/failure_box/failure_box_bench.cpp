@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "kalvadur/toolkit/application/application.h"
-#include "kalvadur/toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/forms/failure_box.h"
 #include "kalvadur/window/form1.h"
 
 namespace {

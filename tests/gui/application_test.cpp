@@ -63,8 +63,6 @@ public:
         setupUi(this);
         finishLayout(screenPpi);
     }
-private Q_SLOTS:
-    void Button1Click() {}
 };
 
 // A window whose one control has a font as Qt Designer sets it, in points;

@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "kalvadur/toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/forms/failure_box.h"
 #include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
 

@@ -25,6 +25,7 @@
 #include "kalvadur/toolkit/failures/module_offset.h"
 #include "kalvadur/toolkit/forms/focus_mark_style.h"
 #include "kalvadur/toolkit/forms/fonts.h"
+#include "kalvadur/toolkit/forms/form.h"
 
 namespace kalvadur::toolkit {
 
@@ -77,30 +78,32 @@ TApplication::TApplication(int& argc, char** argv)
     // captions.
     if (title_.isEmpty()) setApplicationDisplayName(QStringLiteral(""));
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "kalvadur");
-    // The main window's close ends the loop (TForm), nothing else does.
+    // The main window's close ends the loop (adoptForm), nothing else does.
     setQuitOnLastWindowClosed(false);
     endLoopOnSessionEnd(*this);
+    setFailureDisplay(displayFailure, this);
 }
 
-TApplication::~TApplication() { destroyForms(); }
+TApplication::~TApplication() {
+    destroyForms();
+    setFailureDisplay(nullptr, nullptr);
+}
 
 TApplication* TApplication::current() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 
 void TApplication::adoptForm(QWidget* form, std::function<void()> forget) {
-    forms_.emplace_back(form);
     if (!mainForm_) {
         mainForm_ = form;
         // On this platform the main window's title bar is the taskbar entry,
         // which shows the application's title.
         form->setWindowTitle(title_);
+        if (auto* tform = qobject_cast<TForm*>(form))
+            connect(tform, &TForm::closed, this, &TApplication::requestTermination);
     }
     connect(form, &QObject::destroyed, this, [forget = std::move(forget)] { forget(); });
 }
 
-void TApplication::destroyForms() {
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete it->data();
-    forms_.clear();
-}
+void TApplication::destroyForms() { delete mainForm_.data(); }
 
 int TApplication::runMainBlock(const std::function<void()>& block) {
     try {
@@ -158,18 +161,8 @@ bool TApplication::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-void showCaughtFailure(std::exception_ptr caught) noexcept {
-    try {
-        const Failure failure = describeFailure(caught);
-        if (TApplication* application = TApplication::current()) {
-            application->showFailure(failure);
-        } else if (!failure.silent) {
-            presentOnStandardError(
-                {QString::fromStdString(failure.className), QString::fromStdString(failure.message), nullptr});
-        }
-    } catch (...) {
-        // The display itself failed (out of memory): nothing more can be shown.
-    }
+void TApplication::displayFailure(const Failure& failure, void* application) {
+    static_cast<TApplication*>(application)->showFailure(failure);
 }
 
 }  // namespace kalvadur::toolkit

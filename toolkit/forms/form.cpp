@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "kalvadur/toolkit/application/application.h"
 #include "kalvadur/toolkit/failures/guarded.h"
 #include "kalvadur/toolkit/forms/dialog_keys.h"
 #include "kalvadur/toolkit/forms/form_accessibility.h"
@@ -107,11 +106,7 @@ void TForm::scrollIntoView(QWidget* control) {
 
 void TForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    runGuarded([&] {
-        TApplication* application = TApplication::current();
-        if (event->isAccepted() && application != nullptr && application->mainForm() == this)
-            application->requestTermination();
-    });
+    if (event->isAccepted()) Q_EMIT closed();
 }
 
 }  // namespace kalvadur::toolkit

@@ -17,13 +17,9 @@ class TForm1 : public toolkit::TForm, public Ui_TForm1 {
 public:
     explicit TForm1(QWidget* owner);
 
-    // Bound to Button1's click by the layout. Catches nothing: a bad entry or
-    // an arithmetic failure leaves tav as it was and reaches the failure display.
+    // Button1's click. Catches nothing: a bad entry or an arithmetic failure
+    // leaves tav as it was and reaches the failure display.
     void Button1Click(QObject* Sender);
-
-private Q_SLOTS:
-    // The layout's connection reaches the handler here, by its name.
-    void Button1Click() { handle(&TForm1::Button1Click); }
 };
 
 // The one calculator window, once the application has created it.

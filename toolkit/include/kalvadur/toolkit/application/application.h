@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <new>
-#include <vector>
 
 #include <QApplication>
 #include <QPointer>
@@ -14,7 +13,7 @@
 
 #include "kalvadur/toolkit/application/show_request.h"
 #include "kalvadur/toolkit/failures/failure.h"
-#include "kalvadur/toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/forms/failure_box.h"
 
 namespace kalvadur::toolkit {
 
@@ -43,10 +42,11 @@ public:
     // "Application Error" box. Returns the exit code: 0, or 1 after a failure.
     int runMainBlock(const std::function<void()>& block);
 
-    // Creates a window of class Form, owned by the application, and stores it
-    // in `variable`; the variable holds the instance already while its
-    // construction runs, and is emptied again if that fails or when the
-    // window is destroyed. The first window so created is the main window.
+    // Creates a window of class Form and stores it in `variable`; the variable
+    // holds the instance already while its construction runs, and is emptied
+    // again if that fails or when the window is destroyed. The first window so
+    // created is the main window, which the application owns; later ones are
+    // built with the main window as their Qt parent, which owns them.
     template <class Form>
     void createForm(Form*& variable);
 
@@ -63,7 +63,7 @@ public:
     // The "Application Error" box for a failure outside the event loop.
     void showApplicationError(std::exception_ptr caught);
 
-    // Destroys the windows the application owns, main window included.
+    // Destroys the main window, and with it every window it owns.
     void destroyForms();
 
 protected:
@@ -71,20 +71,22 @@ protected:
 
 private:
     void adoptForm(QWidget* form, std::function<void()> forget);
+    static void displayFailure(const Failure& failure, void* application);
 
     QString title_;
     QPointer<QWidget> mainForm_;
-    std::vector<QPointer<QWidget>> forms_;
     ShowRequest showRequest_;
     BoxPresenter presenter_;
 };
 
 template <class Form>
 void TApplication::createForm(Form*& variable) {
+    // Storage first, then construction: the variable must hold the window
+    // while its constructor runs, for code that reaches it from there.
     void* memory = ::operator new(sizeof(Form));
     variable = static_cast<Form*>(memory);
     try {
-        ::new (memory) Form(nullptr);
+        ::new (memory) Form(mainForm_.data());
     } catch (...) {
         variable = nullptr;
         ::operator delete(memory);

@@ -3,14 +3,21 @@
 // Where our code is called from Qt (a handler, an event filter, an event
 // override), a failure must stop: C++ exceptions may not pass through Qt's
 // frames. Each such place runs its work through runGuarded, which hands any
-// failure to the application's failure display and returns normally.
+// failure to the failure display and returns normally.
 
 #include <exception>
 #include <utility>
 
+#include "kalvadur/toolkit/failures/failure.h"
+
 namespace kalvadur::toolkit {
 
-// Shows a caught failure in the running application's failure display.
+// The failure display of the running application. Without one, a failure
+// that is not silent goes to standard error as "ClassName: message".
+using FailureDisplay = void (*)(const Failure& failure, void* context);
+void setFailureDisplay(FailureDisplay display, void* context) noexcept;
+
+// Hands a caught failure to the failure display.
 void showCaughtFailure(std::exception_ptr caught) noexcept;
 
 template <class Work>

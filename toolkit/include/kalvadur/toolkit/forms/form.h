@@ -4,8 +4,8 @@
 // uic. The layout puts the controls on a client area inside a scroll area
 // that fills the window, so that scroll bars appear when the window is
 // smaller than the controls need. The window's class runs the generated
-// setupUi on itself (so the layout's <connections> reach its slots by name),
-// then finishLayout(), which applies what Qt's own properties do not carry:
+// setupUi on itself, connects its handlers through handle(), then calls
+// finishLayout(), which applies what Qt's own properties do not carry:
 // fonts in pixels at the layout's density, system colours, the
 // screen-density rule, self-sizing labels and the stored position.
 //
@@ -52,18 +52,23 @@ public:
     // Shown the first time: placed and sized for its screen first.
     void setVisible(bool visible) override;
 
+Q_SIGNALS:
+    // The window agreed to close: for the main window, the end of the loop.
+    void closed();
+
 protected:
     // After setupUi(this): applies the layout's own properties to the window
     // and the controls on its scroll area's client, for a screen of screenPpi.
     void finishLayout() { finishLayout(screenPixelsPerInch()); }
     void finishLayout(int screenPpi);
 
-    // Runs a handler that the layout bound to a control's event. A failure it
-    // raises goes to the failure display and never back into Qt.
-    template <class Form>
-    void handle(void (Form::*handler)(QObject* sender)) {
-        QObject* const from = sender();
-        runGuarded([&] { (static_cast<Form*>(this)->*handler)(from); });
+    // Connects a control's signal to a handler of the window's class. A
+    // failure the handler raises goes to the failure display and never back
+    // into Qt.
+    template <class Control, class Signal, class Form>
+    void handle(Control* control, Signal signal, void (Form::*handler)(QObject* sender)) {
+        connect(control, signal, this,
+                [this, control, handler] { runGuarded([&] { (static_cast<Form*>(this)->*handler)(control); }); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;

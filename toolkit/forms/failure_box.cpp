@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "kalvadur/toolkit/failures/failure_box.h"
+#include "kalvadur/toolkit/forms/failure_box.h"
 
 #include <algorithm>
 #include <cstdio>
