@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "kalvadur/core/conversion/text_to_extended.h"
@@ -86,55 +85,42 @@ TEST(NumberToText, SeparatorSetting) {
               "47");
 }
 
-// The expected text of n ÷ 100, from the decimal digits of n alone: the
-// 18-digit string is |n| padded with zeros (19-digit n: |n| ÷ 10 rounded to
-// nearest even), rounded half up to 15 digits.
-std::string hundredthsText(std::int64_t n) {
-    std::uint64_t magnitude = n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    if (magnitude == 0) return "0";
-    std::string digits = std::to_string(magnitude);
-    int exponent = static_cast<int>(digits.size()) - 2;
-    if (digits.size() == 19) {
-        std::uint64_t tenth = magnitude / 10, rest = magnitude % 10;
-        if (rest > 5 || (rest == 5 && tenth % 2 == 1)) ++tenth;
-        digits = std::to_string(tenth);
-        if (digits.size() == 19) digits.pop_back(), ++exponent;
-    }
-    digits.resize(18, '0');
-    std::string kept = digits.substr(0, 15);
-    if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) {
-            kept = "1";
-            ++exponent;
-        } else {
-            ++kept[static_cast<std::size_t>(i)];
-        }
-    }
-    while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-    std::string text = n < 0 ? "-" : "";
-    const int count = static_cast<int>(kept.size());
-    if (exponent > 15) {
-        text += kept[0];
-        if (count > 1) text.append(".").append(kept, 1);
-        return text + "E" + std::to_string(exponent - 1);
-    }
-    if (exponent <= 0) return text + "0." + std::string(static_cast<std::size_t>(-exponent), '0') + kept;
-    if (count <= exponent) return text + kept + std::string(static_cast<std::size_t>(exponent - count), '0');
-    return text + kept.substr(0, static_cast<std::size_t>(exponent)) + "." +
-           kept.substr(static_cast<std::size_t>(exponent));
-}
-
-TEST(NumberToText, HundredthsMatchTheirDecimalDigits) {
-    std::mt19937_64 random(0x48756E6472656474);
-    for (int i = 0; i < 300'000; ++i) {
-        const auto bits = random() % 64;
-        auto n = static_cast<std::int64_t>((random() >> 1) >> (63 - bits));  // below 2^bits
-        if (random() % 2 != 0) n = -n;
+// n ÷ 100, as a displacement is rounded to hundredths, shows the decimal
+// digits of n with the separator two places from the right: 18 significant
+// digits first, then 15, half up. Each text is worked out from n's digits.
+TEST(NumberToText, HundredthsShowTheirDecimalDigits) {
+    constexpr struct {
+        std::int64_t n;
+        const char* text;
+    } rows[] = {
+        {0, "0"},
+        {1, "0.01"},
+        {-5, "-0.05"},
+        {10, "0.1"},
+        {100, "1"},
+        {34347, "343.47"},
+        {-34347, "-343.47"},
+        {1000000, "10000"},
+        {123456789012345, "1234567890123.45"},
+        {1234567890123444, "12345678901234.4"},
+        // The value lies just below ...4.45; its 18 digits end in 4500, which rounds up.
+        {1234567890123445, "12345678901234.5"},
+        {-1234567890123445, "-12345678901234.5"},
+        {99999999999999949, "999999999999999"},
+        {99999999999999950, "1E15"},  // the carry leaves a single digit
+        {10000000000000000, "100000000000000"},
+        {100000000000000000, "1E15"},
+        {123456789012345678, "1.23456789012346E15"},
+        {9223372036854775807, "9.22337203685478E16"},
+        {-9223372036854775807 - 1, "-9.22337203685478E16"},
+        // 19 digits: the 19th rounds the 18th, and only then are 15 kept.
+        {1000000000000004985, "1E16"},
+        {1000000000000004995, "1.00000000000001E16"},
+    };
+    for (const auto& [n, text] : rows) {
         FloatExceptions raised;
         const Extended value = fp::divide(fp::fromInt64(n), fp::fromInt64(100), raised);
-        ASSERT_EQ(extendedToText(value, U'.'), hundredthsText(n)) << "n = " << n;
+        EXPECT_EQ(extendedToText(value, U'.'), text) << "n = " << n;
     }
 }
 

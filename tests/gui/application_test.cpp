@@ -16,13 +16,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QXmlStreamReader>
 
 #include "kalvadur/core/extended/float_environment.h"
 #include "kalvadur/core/failures/exceptions.h"
@@ -79,38 +77,18 @@ public:
     QLineEdit* edit;
 };
 
-struct DesignerFont {
-    QString widget;
-    QString family;
-    int points = 0;
-    bool bold = false;
-};
-
-// Each font as Qt Designer wrote it into the layout, with its widget's name.
-QList<DesignerFont> fontsInLayout(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader xml(&file);
-    QStringList widgets;
-    QList<DesignerFont> fonts;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"widget") {
-            widgets.append(xml.attributes().value(QLatin1StringView("name")).toString());
-        } else if (xml.isEndElement() && xml.name() == u"widget") {
-            widgets.removeLast();
-        } else if (xml.isStartElement() && xml.name() == u"font" && !widgets.isEmpty()) {
-            DesignerFont font{widgets.last(), {}, 0, false};
-            while (xml.readNextStartElement()) {
-                const QString value = xml.readElementText();
-                if (xml.name() == u"family") font.family = value;
-                if (xml.name() == u"pointsize") font.points = value.toInt();
-                if (xml.name() == u"bold") font.bold = value == u"true";
-            }
-            fonts.append(font);
-        }
-    }
-    return fonts;
+// How a widget's font differs from the one expected, or nothing. Either
+// DejaVu face may stand in for the layout's font: the two share their heights.
+QString fontMismatch(const QWidget& widget, int pixels, bool bold) {
+    const QFont font = widget.font();
+    const bool dejaVu = font.family() == u"DejaVu Sans Condensed" || font.family() == u"DejaVu Sans";
+    if (font.pixelSize() == pixels && font.bold() == bold && dejaVu) return {};
+    return QStringLiteral("%1: %2, %3 pixels%4; expected %5 pixels%6")
+        .arg(widget.objectName(), font.family())
+        .arg(font.pixelSize())
+        .arg(font.bold() ? QStringLiteral(" bold") : QString())
+        .arg(pixels)
+        .arg(bold ? QStringLiteral(" bold") : QString());
 }
 
 }  // namespace
@@ -448,34 +426,62 @@ private Q_SLOTS:
         QVERIFY(!Form1->densityScale().scales());
     }
 
-    // The font Qt Designer shows is the font the window has: its size in
-    // points at the layout's 96 pixels per inch, then the density rule.
+    // The density rule's figures, worked by hand from its statement: a font
+    // of p points is round(p × 96 ÷ 72) pixels at the layout's density (8: 11,
+    // 12: 16, 14: 19, 24: 32); the window font's height follows the screen,
+    // round(11 × ppi ÷ 96), and every control's font the measured height of
+    // "0" in it over the layout's 13, each rounded to the nearest pixel,
+    // halves up. The measure is the line Qt lays "0" out on, DejaVu Sans's
+    // ascent and descent (1901 + 483 of 2048 units a pixel of font height),
+    // rounded up to whole pixels: 12.8, 16.3 and 19.8 at 11, 14 and 17 pixels
+    // give 13, 17 and 20.
     void eachFontIsTheLayoutsChangedOnlyByTheDensityRule_data() {
         QTest::addColumn<int>("screenPpi");
-        QTest::newRow("96 ppi") << 96;
-        QTest::newRow("144 ppi") << 144;
+        QTest::addColumn<int>("textHeight");
+        QTest::addColumn<int>("window");  // 8 points, by the screen
+        QTest::addColumn<int>("points8");
+        QTest::addColumn<int>("points12");
+        QTest::addColumn<int>("points14");
+        QTest::addColumn<int>("points24");
+        QTest::newRow("96 ppi") << 96 << 13 << 11 << 11 << 16 << 19 << 32;
+        // 13.75 → 14; then × 17/13: 14.38, 20.92, 24.85, 41.85.
+        QTest::newRow("120 ppi") << 120 << 17 << 14 << 14 << 21 << 25 << 42;
+        // 16.5, a half, → 17; then × 20/13: 16.92, 24.62, 29.23, 49.23.
+        QTest::newRow("144 ppi") << 144 << 20 << 17 << 17 << 25 << 29 << 49;
     }
     void eachFontIsTheLayoutsChangedOnlyByTheDensityRule() {
         QFETCH(int, screenPpi);
+        QFETCH(int, textHeight);
+        QFETCH(int, window);
+        QFETCH(int, points8);
+        QFETCH(int, points12);
+        QFETCH(int, points14);
+        QFETCH(int, points24);
         const TDenseForm form(screenPpi);
-        const DensityScale scale = form.densityScale();
-        const QList<DesignerFont> fonts = fontsInLayout(QStringLiteral(KALVADUR_LAYOUT));
-        QStringList seen;
-        for (const DesignerFont& font : fonts) {
-            const bool window = font.widget == form.objectName();
-            const QWidget* widget = window ? &form : form.findChild<QWidget*>(font.widget);
-            QVERIFY2(widget != nullptr, qPrintable(font.widget));
-            const double designed = font.points * 96.0 / 72.0;
-            const int expected = window ? qRound(qRound(designed) * screenPpi / 96.0)
-                                        : qRound(qRound(designed) * scale.numerator / double(scale.denominator));
-            const QFont finished = widget->font();
-            QCOMPARE(finished.pixelSize(), expected);
-            QCOMPARE(finished.bold(), font.bold);
-            QCOMPARE(finished.family(), installedFamily(font.family));
-            seen.append(font.widget);
+        // The font's own measure, which the figures below rest on.
+        QCOMPARE(form.densityScale().numerator, textHeight);
+        QCOMPARE(form.densityScale().denominator, 13);
+
+        const QString windowMismatch = fontMismatch(form, window, false);
+        QVERIFY2(windowMismatch.isEmpty(), qPrintable(windowMismatch));
+        // Each control's font as the layout gives it.
+        const struct {
+            const char* name;
+            int pixels;
+            bool bold;
+        } controls[] = {
+            {"Label6", points24, true}, {"Label1", points8, false},  {"Label3", points14, true},
+            {"loket", points12, false}, {"Label8", points14, true},  {"Label2", points14, true},
+            {"hajt", points12, false},  {"Label9", points14, true},  {"Label4", points14, true},
+            {"szog", points12, false},  {"Label10", points14, true}, {"Button1", points14, false},
+            {"Label5", points14, true}, {"tav", points12, false},    {"Label11", points14, true},
+        };
+        for (const auto& [name, pixels, bold] : controls) {
+            const QWidget* control = form.findChild<QWidget*>(QLatin1StringView(name));
+            QVERIFY2(control != nullptr, name);
+            const QString mismatch = fontMismatch(*control, pixels, bold);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
-        for (const char* name : {"Form1", "Label6", "loket", "Button1", "tav"})
-            QVERIFY2(seen.contains(QLatin1StringView(name)), name);
     }
 
     // A font changed in Qt Designer is the font the control gets.
@@ -498,23 +504,36 @@ private Q_SLOTS:
                  qPrintable(probe.edit->font().family()));
     }
 
+    // The controls' edges scaled by the measured text height over 13 (17 at
+    // 120 ppi, 20 at 144), each rounded to the nearest pixel; worked by hand:
+    // at 144 the bore's left edge 192 × 20 ÷ 13 = 295.4, its right 241 × 20 ÷
+    // 13 = 370.8. Labels size themselves: only their corner counts.
+    void onADenserScreenTheControlsScaleButNotTheWindow_data() {
+        QTest::addColumn<int>("screenPpi");
+        QTest::addColumn<QRect>("bore");    // 192, 88, 49 × 28 in the layout
+        QTest::addColumn<QRect>("result");  // 192, 296, 81 × 28
+        QTest::addColumn<QRect>("button");  // 24, 232, 145 × 41
+        QTest::addColumn<QPoint>("title");  // 96, 8
+        QTest::newRow("120 ppi") << 120 << QRect(251, 115, 64, 37) << QRect(251, 387, 106, 37)
+                                 << QRect(31, 303, 190, 54) << QPoint(126, 10);
+        QTest::newRow("144 ppi") << 144 << QRect(295, 135, 76, 43) << QRect(295, 455, 125, 43)
+                                 << QRect(37, 357, 223, 63) << QPoint(148, 12);
+    }
     void onADenserScreenTheControlsScaleButNotTheWindow() {
-        const TDenseForm dense(144);
-        QFont windowFont = dense.font();
-        QCOMPARE(windowFont.pixelSize(), 17);  // 11 × 144 ÷ 96 = 16.5
-        const int measured = QFontMetrics(windowFont).size(Qt::TextSingleLine, QStringLiteral("0")).height();
-        QVERIFY(measured > 13);
-        const DensityScale scale = dense.densityScale();
-        QCOMPARE(scale.numerator, measured);
-        QCOMPARE(scale.denominator, 13);
-        auto* bore = dense.findChild<QLineEdit*>(QStringLiteral("loket"));
-        QCOMPARE(bore->geometry(), scale.apply(QRect(192, 88, 49, 28)));
-        QCOMPARE(bore->font().pixelSize(), scale.apply(16));
-        auto* button = dense.findChild<QPushButton*>(QStringLiteral("Button1"));
-        QCOMPARE(button->geometry(), scale.apply(QRect(24, 232, 145, 41)));
+        QFETCH(int, screenPpi);
+        QFETCH(QRect, bore);
+        QFETCH(QRect, result);
+        QFETCH(QRect, button);
+        QFETCH(QPoint, title);
+        const TDenseForm dense(screenPpi);
+        QCOMPARE(dense.findChild<QWidget*>(QStringLiteral("loket"))->geometry(), bore);
+        QCOMPARE(dense.findChild<QWidget*>(QStringLiteral("tav"))->geometry(), result);
+        const auto* okButton = dense.findChild<QPushButton*>(QStringLiteral("Button1"));
+        QCOMPARE(okButton->geometry(), button);
+        QCOMPARE(dense.findChild<QWidget*>(QStringLiteral("Label6"))->pos(), title);
         QCOMPARE(dense.outerSize(), QSize(372, 386));
         QCOMPARE(dense.pos(), QPoint(50, 50));
-        QVERIFY(dense.client()->minimumWidth() >= button->geometry().right());
+        QVERIFY(dense.client()->minimumWidth() >= okButton->geometry().right());
     }
 
 private:

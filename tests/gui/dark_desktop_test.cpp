@@ -18,12 +18,14 @@
 #include "kalvadur/toolkit/forms/readable_colors.h"
 #include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
+#include "tests/gui/support/wcag_contrast.h"
 
 using namespace kalvadur;
-using toolkit::contrastRatio;
-using toolkit::leastTextContrast;
+using test::wcagContrast;
 
 namespace {
+
+constexpr double leastTextContrast = 4.5;  // WCAG 2, level AA, for text
 
 // A palette given as desktop themes give one.
 QPalette themePalette(const char* windowText, const char* button, const char* light, const char* dark, const char* mid,
@@ -55,7 +57,7 @@ Measured measure(const QImage& picture) {
     }
     double best = 0;
     for (const auto& [rgb, count] : counts) {
-        if (const double contrast = contrastRatio(QColor(rgb), measured.background); contrast > best) {
+        if (const double contrast = wcagContrast(rgb, measured.background.rgb()); contrast > best) {
             best = contrast;
             measured.text = QColor(rgb);
         }
@@ -80,7 +82,8 @@ private Q_SLOTS:
     void initTestCase() { original_ = QApplication::palette(); }
     void cleanup() { QApplication::setPalette(original_); }
 
-    // Reference figures of WCAG 2's contrast.
+    // WCAG 2's contrast, the code's and this test's own, against published
+    // figures (the greys and pure colours on white as contrast checkers give them).
     void contrastIsWcag2s_data() {
         QTest::addColumn<QColor>("a");
         QTest::addColumn<QColor>("b");
@@ -90,6 +93,9 @@ private Q_SLOTS:
         QTest::newRow("a colour on itself") << QColor(128, 0, 0) << QColor(128, 0, 0) << 1.0;
         QTest::newRow("the lightest grey for text on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
         QTest::newRow("one step lighter") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("the lightest grey for 7:1 on white") << QColor(0x59, 0x59, 0x59) << QColor(Qt::white) << 7.0;
+        QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
         QTest::newRow("maroon on a dark field") << QColor(128, 0, 0) << QColor(0x3d, 0x3d, 0x3d) << 1.01;
     }
 
@@ -97,7 +103,8 @@ private Q_SLOTS:
         QFETCH(QColor, a);
         QFETCH(QColor, b);
         QFETCH(double, ratio);
-        QCOMPARE(qRound(contrastRatio(a, b) * 100), qRound(ratio * 100));
+        QCOMPARE(qRound(toolkit::contrastRatio(a, b) * 100), qRound(ratio * 100));
+        QCOMPARE(qRound(wcagContrast(a, b) * 100), qRound(ratio * 100));
     }
 
     void readableTextColor_data() {
@@ -158,13 +165,13 @@ private Q_SLOTS:
             const QRect place =
                 QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size()).adjusted(frame, frame, -frame, -frame);
             const Measured measured = measure(shot.copy(place));
-            const double contrast = contrastRatio(measured.text, measured.background);
+            const double contrast = wcagContrast(measured.text, measured.background);
             const QString what = QStringLiteral("%1: %2 on %3, %4:1")
                                      .arg(control->objectName(), measured.text.name(), measured.background.name())
                                      .arg(contrast, 0, 'f', 2);
             const QString before = layout.isValid() ? QStringLiteral(" (the layout's %1 there: %2:1)")
                                                           .arg(layout.name())
-                                                          .arg(contrastRatio(layout, measured.background), 0, 'f', 2)
+                                                          .arg(wcagContrast(layout, measured.background), 0, 'f', 2)
                                                     : QString();
             qInfo("%s%s", qPrintable(what), qPrintable(before));
 
@@ -174,7 +181,7 @@ private Q_SLOTS:
                 continue;
             }
             QVERIFY2(contrast >= leastTextContrast, qPrintable(what));
-            if (!layout.isValid() || contrastRatio(layout, measured.background) >= leastTextContrast) {
+            if (!layout.isValid() || wcagContrast(layout, measured.background) >= leastTextContrast) {
                 QVERIFY2(measured.text == (layout.isValid() ? layout : paletteText), qPrintable(what));
             } else if (layout == black) {
                 QVERIFY2(measured.text == paletteText, qPrintable(what));

@@ -2,10 +2,10 @@
 // The calculator window as a user meets it: its controls as laid out, the
 // keyboard, the computation behind "OK", and the failure box for bad entries.
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
+#include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,14 +13,85 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWindow>
+#include <QXmlStreamReader>
 #include <QtMath>
 
 #include "kalvadur/toolkit/application/number_settings.h"
 #include "kalvadur/window/form1.h"
 #include "tests/gui/support/gui_test.h"
+#include "tests/gui/support/wcag_contrast.h"
 
 using namespace kalvadur;
 using kalvadur::toolkit::setDecimalSeparator;
+
+namespace {
+
+// A control as Qt Designer wrote it into the layout file.
+struct DesignedControl {
+    QRect geometry;
+    int points = 0;
+    bool bold = false;
+    QColor color;         // a fixed text colour,
+    QString systemColor;  // or a system colour's name
+};
+
+// The texts of an element's children by their names: <x>, <pointsize>, <red>.
+QHash<QString, QString> childTexts(QXmlStreamReader& xml) {
+    QHash<QString, QString> texts;
+    while (xml.readNextStartElement()) {
+        const QString name = xml.name().toString();
+        texts.insert(name, xml.readElementText());
+    }
+    return texts;
+}
+
+void readProperty(QXmlStreamReader& xml, DesignedControl& control) {
+    const QString property = xml.attributes().value(QLatin1StringView("name")).toString();
+    if (!xml.readNextStartElement()) return;  // a property without a value
+    if (property == u"geometry") {
+        const QHash<QString, QString> rect = childTexts(xml);
+        control.geometry =
+            QRect(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
+                  rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt());
+    } else if (property == u"font") {
+        const QHash<QString, QString> font = childTexts(xml);
+        control.points = font.value(QStringLiteral("pointsize")).toInt();
+        control.bold = font.value(QStringLiteral("bold")) == u"true";
+    } else if (property == u"fontColor" && xml.name() == u"color") {
+        const QHash<QString, QString> rgb = childTexts(xml);
+        control.color = QColor(rgb.value(QStringLiteral("red")).toInt(), rgb.value(QStringLiteral("green")).toInt(),
+                               rgb.value(QStringLiteral("blue")).toInt());
+    } else if (property == u"fontColor") {
+        control.systemColor = xml.readElementText();
+    } else {
+        xml.skipCurrentElement();
+    }
+    xml.skipCurrentElement();  // to the property's end
+}
+
+// Each widget's own properties, below `widget` (none for a layout's).
+void readWidgets(QXmlStreamReader& xml, const QString& widget, QHash<QString, DesignedControl>& controls) {
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"widget") {
+            readWidgets(xml, xml.attributes().value(QLatin1StringView("name")).toString(), controls);
+        } else if (xml.name() == u"property" && !widget.isEmpty()) {
+            readProperty(xml, controls[widget]);
+        } else {
+            readWidgets(xml, QString(), controls);
+        }
+    }
+}
+
+QHash<QString, DesignedControl> designedControls(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QHash<QString, DesignedControl> controls;
+    readWidgets(xml, QString(), controls);
+    return controls;
+}
+
+}  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -32,19 +103,6 @@ class WindowTest : public QObject {
         QTest::keyClick(focused(), key, modifiers);
     }
     QWidget* named(const QString& name) const { return form->findChild<QWidget*>(name); }
-
-    // The contrast ratio of two colours by their relative luminance (WCAG).
-    static double contrastRatio(QRgb a, QRgb b) {
-        const auto luminance = [](QRgb rgb) {
-            const auto linear = [](int channel) {
-                const double c = channel / 255.0;
-                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-        };
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    }
 
 private Q_SLOTS:
     void init() {
@@ -74,43 +132,37 @@ private Q_SLOTS:
         QVERIFY(!form->Label1->text().isEmpty());
     }
 
+    // What Qt Designer says of each control reaches the window: the test reads
+    // the layout file for it, as the designer wrote it, while the window has
+    // it through uic and the form's own finish.
     void controlsStandWhereTheLayoutPutsThem_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");  // labels size themselves: only their corner counts
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QColor>("color");  // invalid: the system's text colour
-        const QColor maroon(128, 0, 0);
-        QTest::newRow("Label6") << "Label6" << QRect(96, 8, 0, 0) << 32 << true << maroon;
-        QTest::newRow("Label1") << "Label1" << QRect(128, 48, 0, 0) << 11 << false << maroon;
-        QTest::newRow("Label3") << "Label3" << QRect(24, 88, 0, 0) << 19 << true << QColor();
-        QTest::newRow("loket") << "loket" << QRect(192, 88, 49, 28) << 16 << false << QColor();
-        QTest::newRow("Label8") << "Label8" << QRect(264, 88, 0, 0) << 19 << true << QColor();
-        QTest::newRow("Label2") << "Label2" << QRect(24, 136, 0, 0) << 19 << true << QColor();
-        QTest::newRow("hajt") << "hajt" << QRect(192, 136, 49, 28) << 16 << false << QColor();
-        QTest::newRow("Label9") << "Label9" << QRect(264, 136, 0, 0) << 19 << true << QColor();
-        QTest::newRow("Label4") << "Label4" << QRect(24, 184, 0, 0) << 19 << true << QColor();
-        QTest::newRow("szog") << "szog" << QRect(192, 184, 49, 28) << 16 << false << QColor();
-        QTest::newRow("Label10") << "Label10" << QRect(264, 184, 0, 0) << 19 << true << QColor();
-        QTest::newRow("Button1") << "Button1" << QRect(24, 232, 145, 41) << 19 << false << QColor(0, 0, 0);
-        QTest::newRow("Label5") << "Label5" << QRect(24, 296, 0, 0) << 19 << true << QColor();
-        QTest::newRow("tav") << "tav" << QRect(192, 296, 81, 28) << 16 << false << maroon;
-        QTest::newRow("Label11") << "Label11" << QRect(280, 296, 0, 0) << 19 << true << QColor();
+        for (const char* name : {"Label6", "Label1", "Label3", "loket", "Label8", "Label2", "hajt", "Label9", "Label4",
+                                 "szog", "Label10", "Button1", "Label5", "tav", "Label11"})
+            QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     void controlsStandWhereTheLayoutPutsThem() {
         QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(int, pixelSize);
-        QFETCH(bool, bold);
-        QFETCH(QColor, color);
+        const QHash<QString, DesignedControl> layout = designedControls(QStringLiteral(KALVADUR_LAYOUT));
+        QVERIFY2(layout.contains(name), "not in the layout");
+        const DesignedControl& designed = layout[name];
+        // Points as pixels at the layout's 96 pixels per inch, 4/3 of a pixel
+        // a point, to the nearest: the sizes the layout uses.
+        const QHash<int, int> pixelsOfPoints{{8, 11}, {12, 16}, {14, 19}, {24, 32}};
+        QVERIFY2(pixelsOfPoints.contains(designed.points), qPrintable(QString::number(designed.points)));
+        // The one system colour the layout names for text.
+        QVERIFY2(designed.color.isValid() || designed.systemColor == u"clWindowText", qPrintable(designed.systemColor));
+
         QWidget* control = named(name);
         QVERIFY(control != nullptr);
-        QCOMPARE(control->pos(), place.topLeft());
-        if (place.width() > 0) QCOMPARE(control->size(), place.size());
-        QCOMPARE(control->font().pixelSize(), pixelSize);
-        QCOMPARE(control->font().bold(), bold);
-        const QColor expected = color.isValid() ? color : QApplication::palette().color(QPalette::WindowText);
+        QCOMPARE(control->pos(), designed.geometry.topLeft());
+        // Labels size themselves: only their corner counts.
+        if (qobject_cast<QLabel*>(control) == nullptr) QCOMPARE(control->size(), designed.geometry.size());
+        QCOMPARE(control->font().pixelSize(), pixelsOfPoints[designed.points]);
+        QCOMPARE(control->font().bold(), designed.bold);
+        const QColor expected =
+            designed.color.isValid() ? designed.color : QApplication::palette().color(QPalette::WindowText);
         const QPalette::ColorRole role = qobject_cast<QLineEdit*>(control)     ? QPalette::Text
                                          : qobject_cast<QPushButton*>(control) ? QPalette::ButtonText
                                                                                : QPalette::WindowText;
@@ -250,7 +302,7 @@ private Q_SLOTS:
                 const QRgb before = unfocused.pixel(x, y), after = marked.pixel(x, y);
                 if (before == after) continue;
                 changed |= QRect(x, y, 1, 1);
-                if (contrastRatio(before, after) < 3.0) weak << QPoint(x, y);
+                if (test::wcagContrast(before, after) < 3.0) weak << QPoint(x, y);
             }
         }
         QVERIFY2(!changed.isEmpty(), "the button looks the same with and without the focus");
