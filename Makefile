@@ -22,8 +22,8 @@ all: build
 deps:
 	@scripts/install-deps.sh test
 
-# The preset configures the tests on every time, whatever an earlier configure
-# left in the cache, so that `make test` builds every test program it runs.
+# The tests' folders (build/, build-ci/) are theirs alone: `make run` builds in
+# build-program/, so neither reconfigures the other's cache.
 configure: deps
 	cmake --preset $(PRESET) $(CMAKE_FLAGS)
 
@@ -41,7 +41,7 @@ run:
 	@scripts/install-deps.sh run
 	cmake --preset program $(CMAKE_FLAGS)
 	cmake --build --preset program -j $(JOBS)
-	build/Kalvadur
+	build-program/Kalvadur
 
 # A release build of its own, so that its settings never reach the test build.
 package:

@@ -3,7 +3,7 @@
 # What CI runs besides the test suite, both with clang, through the presets
 # of the same names:
 #  1. asan: the core's tests once more under AddressSanitizer and
-#     UndefinedBehaviorSanitizer (build-sanitize/);
+#     UndefinedBehaviorSanitizer (build-asan/);
 #  2. fuzz: each fuzz target for a short while from its seed corpus
 #     (build-fuzz/); what it finds goes to the build folder, never into
 #     the repository.

@@ -5,12 +5,12 @@
 # settings, lets Enter compute the entries it starts with, and saves what the
 # window shows. Run it again whenever the window changes.
 #
-#   scripts/screenshot.sh          builds in ./build; BUILD=dir to use another
+#   scripts/screenshot.sh          builds in ./build-program; BUILD=dir to use another
 # Needs Xvfb and xdotool (scripts/install-deps.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${BUILD:-build}
+build=${BUILD:-build-program}
 output=docs/screenshot.png
 source tests/support/desktop.sh
 
