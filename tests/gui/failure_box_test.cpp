@@ -82,8 +82,8 @@ private Q_SLOTS:
         QTest::keyClick(form->loket, Qt::Key_Return);
         const test::SeenBox& box = answerer.box();
         QVERIFY(box.seen);
-        QCOMPARE(box.laidOut, QString(leftToRightMark + u'\'' + firstStrongIsolate + entry + popDirectionalIsolate +
-                                      sentence));
+        QCOMPARE(box.laidOut,
+                 QString(leftToRightMark + u'\'' + firstStrongIsolate + entry + popDirectionalIsolate + sentence));
         QCOMPARE(box.fullText, message);
         QCOMPARE(box.description, message);
         QCOMPARE(box.labelName, message);
