@@ -66,6 +66,9 @@ QList<Runs> linesOf(const Runs& runs) {
 }
 
 void appendLaidOut(const Runs& line, QString& out) {
+    // The sentence is English: the line's direction must not follow the
+    // entry's first strong character, which Qt's label takes even from
+    // inside an isolate.
     out += leftToRightMark;
     qsizetype run = 0;  // characters since the last space
     for (const Run& piece : line) {
