@@ -110,6 +110,8 @@ TEST(TextToNumber, MessageQuotesTheWholeText) {
             ADD_FAILURE() << "accepted " << text.substr(0, 40);
         } catch (const EConvertError& failure) {
             EXPECT_EQ(failure.message(), "'" + text + "' is not a valid floating point value");
+            // Where the text stands, found without reading the sentence (a text may hold quotes).
+            EXPECT_EQ(failure.message().substr(failure.quoted().start, failure.quoted().length), text);
         }
     }
 }
@@ -123,6 +125,10 @@ TEST(TextToNumber, VeryLongEntries) {
     // The digits overflow even though scaling by 10^-6000 would end at zero: still invalid.
     EXPECT_EQ(parsedHex("1." + std::string(6000, '0'), U'.'), "rejected");
     EXPECT_EQ(parsedHex("1." + std::string(4931, '0'), U'.'), "3FFF:8000000000000000");
+    // The boundary README gives: 58 and 4930 zeros stay below the largest
+    // value (about 1.19 × 10^4932); with 4931 they pass it.
+    EXPECT_NE(parsedHex("58." + std::string(4930, '0'), U'.'), "rejected");
+    EXPECT_EQ(parsedHex("58." + std::string(4931, '0'), U'.'), "rejected");
 }
 
 // Where the digits form an integer below 2^64 and the decimal exponent lies

@@ -47,7 +47,8 @@ BENCHMARK(BM_MegabyteBadEntryToBox)->Unit(benchmark::kMillisecond);
 
 void BM_ShownPartOfAMegabyteText(benchmark::State& state) {
     const QString text = u'\'' + QString(1 << 20, u'7') + QStringLiteral("x' is not a valid floating point value.");
-    for (auto _ : state) benchmark::DoNotOptimize(toolkit::shownPartOf(text));
+    const toolkit::QuotedPart entry{1, (1 << 20) + 1};
+    for (auto _ : state) benchmark::DoNotOptimize(toolkit::shownPartOf(text, entry));
 }
 BENCHMARK(BM_ShownPartOfAMegabyteText)->Unit(benchmark::kMicrosecond);
 

@@ -153,7 +153,7 @@ Extended textToExtended(std::string_view text, char32_t separator) {
     std::string message;
     message.reserve(text.size() + 40);
     message.append("'").append(text).append("' is not a valid floating point value");
-    throw EConvertError(std::move(message));
+    throw EConvertError(std::move(message), TextSpan{1, text.size()});
 }
 
 }  // namespace kalvadur

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The calculator's fields as a person reads and types them: a long result
-// shows its beginning, a pasted line break goes no further than the paste,
-// Alt with a letter types nothing, and a long entry keeps a steady caret.
+// shows its beginning, a pasted or dropped text keeps its first line, Alt
+// with a letter types nothing, and a long entry keeps a steady caret.
 
 #include <memory>
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyleHints>
 
-#include "kalvadur/toolkit/application/number_settings.h"
 #include "kalvadur/window/form1.h"
+#include "tests/gui/support/active_form.h"
 #include "tests/gui/support/gui_test.h"
 
 using namespace kalvadur;
@@ -46,11 +48,8 @@ class EditTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        toolkit::setDecimalSeparator(U'.');
-        form = std::make_unique<TForm1>(nullptr);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = test::activeForm();
+        QVERIFY(form != nullptr);
     }
 
     void cleanup() { form.reset(); }
@@ -112,9 +111,17 @@ private Q_SLOTS:
                             << "9";
         QTest::newRow("line separator") << "Ctrl+V" << QStringLiteral("1\u20282") << "1";
         QTest::newRow("paragraph separator") << "context menu" << QStringLiteral("3\u20294") << "3";
+        // Unicode's other mandatory breaks: invisible in a one-line field.
+        QTest::newRow("next line (NEL)") << "Ctrl+V" << QStringLiteral("5\u00856") << "5";
+        QTest::newRow("vertical tab") << "Shift+Insert" << QStringLiteral("7\u000B8") << "7";
+        QTest::newRow("form feed") << "context menu" << QStringLiteral("9\u000C0") << "9";
         QTest::newRow("blanks and tabs are kept") << "Shift+Insert"
                                                   << " 5\t "
                                                   << " 5\t ";
+        // Separators that break no line: information separators (bidi
+        // paragraph class, not line breaks) and the zero-width space.
+        QTest::newRow("record separator, zero-width space are kept")
+            << "Ctrl+V" << QStringLiteral("1\u001E2\u200B3") << QStringLiteral("1\u001E2\u200B3");
         QTest::newRow("an empty first line") << "Ctrl+V"
                                              << "\n58"
                                              << "";
@@ -132,6 +139,50 @@ private Q_SLOTS:
             QCOMPARE(field->text(), pasted);
             QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(field->text(), QStringLiteral("old"));
+        }
+    }
+
+    // A text dragged from another program onto a field: its first line goes
+    // where it is dropped, in one step to undo. (dropped_text.sh drags it
+    // from another program on an X server.)
+    void aDropKeepsTheFirstLine_data() {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<int>("at");  // where in "11" the pointer is
+        QTest::addColumn<QString>("result");
+        QTest::newRow("two lines, after the entry") << "58\n99" << 2 << "1158";
+        QTest::newRow("CRLF, before the entry") << "58\r\n" << 0 << "5811";
+        QTest::newRow("paragraph separator, inside") << QStringLiteral("3\u20294") << 1 << "131";
+        QTest::newRow("next line (NEL)") << QStringLiteral("7\u00858") << 2 << "117";
+        QTest::newRow("one line, whole") << "5 8" << 1 << "15 81";
+        QTest::newRow("an empty first line") << "\n58" << 2 << "11";
+    }
+    void aDropKeepsTheFirstLine() {
+        QFETCH(QString, dropped);
+        QFETCH(int, at);
+        QFETCH(QString, result);
+        for (TEdit* field : fields()) {
+            // "11" typed over the field's text, the caret after it.
+            field->setText(QStringLiteral("old"));
+            field->setFocus(Qt::TabFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("11"));
+            // The pointer on the caret's place before character `at`.
+            field->setCursorPosition(at);
+            const QPoint pointer = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            field->setCursorPosition(2);
+            QMimeData data;
+            data.setText(dropped);
+            QDragEnterEvent enter(pointer, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(pointer, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+            QVERIFY(drop.isAccepted());
+            QCOMPARE(field->text(), result);
+            if (result == u"11") continue;  // nothing dropped, nothing to undo
+            // The drop alone, not the typing before it.
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(field->text(), QStringLiteral("11"));
         }
     }
 

@@ -96,9 +96,10 @@ private Q_SLOTS:
                          qPrintable(described(box->frameGeometry()) + QStringLiteral(" on ") + described(screen)));
             QVERIFY(screen.contains(globalRect(box->button(QMessageBox::Ok))));
             // Its beginning and its end around "…".
-            QVERIFY(box->text().startsWith(QStringLiteral("'777")));
-            QVERIFY(box->text().contains(QChar(0x2026)));
-            QVERIFY(box->text().endsWith(QStringLiteral("value.")));
+            const QString shown = test::withoutLayoutMarks(box->text());
+            QVERIFY(shown.startsWith(QStringLiteral("'777")));
+            QVERIFY(shown.contains(QChar(0x2026)));
+            QVERIFY(shown.endsWith(QStringLiteral("value.")));
             QGuiApplication::clipboard()->clear();
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QGuiApplication::clipboard()->text(), message);

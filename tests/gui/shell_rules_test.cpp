@@ -254,32 +254,80 @@ private Q_SLOTS:
     }
 
     void longFailureTextsAreShownInPart() {
-        QCOMPARE(shownPartOf(QStringLiteral("'abc' is not a valid floating point value.")),
-                 QStringLiteral("'abc' is not a valid floating point value."));
+        const QString message = QStringLiteral("'abc' is not a valid floating point value.");
+        QCOMPARE(shownPartOf(message).text, message);
 
         const QString huge = QStringLiteral("head") + QString(1 << 20, u'x') + QStringLiteral("tail");
-        const QString shown = shownPartOf(huge);
-        QVERIFY(shown.size() < maxShownCharacters + maxShownCharacters / breakableRun + 10);
-        QVERIFY(shown.startsWith(QStringLiteral("head")));
-        QVERIFY(shown.endsWith(QStringLiteral("tail")));
-        QVERIFY(shown.contains(QChar(0x2026)));
-        QVERIFY(shown.contains(QChar(0x200B)));  // somewhere to break the line
+        const ShownPart shown = shownPartOf(huge);
+        QVERIFY(shown.text.size() < maxShownCharacters + 10);
+        QVERIFY(shown.text.startsWith(QStringLiteral("head")));
+        QVERIFY(shown.text.endsWith(QStringLiteral("tail")));
+        QVERIFY(shown.text.contains(QChar(0x2026)));
+        QVERIFY(!shown.text.contains(QChar(0x200B)));
+        QVERIFY(shown.laidOut.contains(QChar(0x200B)));  // somewhere to break the line
+        QCOMPARE(test::withoutLayoutMarks(shown.laidOut), shown.text);
 
         QString manyLines;
         for (int line = 0; line < 500; ++line) manyLines += QString::number(line) + u'\n';
-        const QStringList lines = shownPartOf(manyLines).split(u'\n');
+        const QStringList lines = shownPartOf(manyLines).text.split(u'\n');
         QCOMPARE(lines.size(), maxShownLines);
         QCOMPARE(lines.first(), QStringLiteral("0"));
+        QCOMPARE(lines[maxShownLines / 2], QStringLiteral("\u2026"));
+        QCOMPARE(lines.last(), QString());  // after the last line break
 
         // Cuts never split a character outside the BMP.
         QString symbols;
         for (int i = 0; i < 3001; ++i) symbols += QString::fromUtf8("\U0001F527");
-        const QString shownSymbols = shownPartOf(u'.' + symbols);
+        const QString shownSymbols = shownPartOf(u'.' + symbols).laidOut;
         for (qsizetype i = 0; i < shownSymbols.size(); ++i) {
             if (shownSymbols[i].isHighSurrogate())
                 QVERIFY(i + 1 < shownSymbols.size() && shownSymbols[i + 1].isLowSurrogate());
             if (shownSymbols[i].isLowSurrogate()) QVERIFY(i > 0 && shownSymbols[i - 1].isHighSurrogate());
         }
+    }
+
+    // The box lays out the English sentence left to right and the quoted
+    // entry apart from it, line by line, also where the entry is cut.
+    void theQuotedEntryIsIsolated_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<qsizetype>("characters");
+        QTest::addColumn<QString>("laidOut");  // LRM, FSI and PDI written as <, [ and ]
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202E58abc") << maxShownCharacters
+            << QStringLiteral("<'[\u202E58abc]' is not a valid floating point value.");
+        QTest::newRow("Hebrew first") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 58") << maxShownCharacters
+                                      << QStringLiteral(
+                                             "<'[\u05E9\u05DC\u05D5\u05DD 58]' is not a valid floating point value.");
+        QTest::newRow("an empty entry") << QString() << maxShownCharacters
+                                        << QStringLiteral("<'' is not a valid floating point value.");
+        QTest::newRow("quotes in the entry") << QStringLiteral("'x'") << maxShownCharacters
+                                             << QStringLiteral("<'['x']' is not a valid floating point value.");
+        QTest::newRow("a line break in the entry")
+            << QStringLiteral("\u202E1\n2") << maxShownCharacters
+            << QStringLiteral("<'[\u202E1]\n<[2]' is not a valid floating point value.");
+        QTest::newRow("a paragraph separator in the entry")
+            << QStringLiteral("\u05D0\u20292") << maxShownCharacters
+            << QStringLiteral("<'[\u05D0]\u2029<[2]' is not a valid floating point value.");
+        // 80 characters: the first 40 and the last 40, around a line of "…".
+        QTest::newRow("cut inside the entry") << u'\u202E' + QStringLiteral("1234567890").repeated(10) << qsizetype(80)
+                                              << QStringLiteral(
+                                                     "<'[\u202E12345678901234567890123456789012345678]\n<\u2026\n"
+                                                     "<[90]' is not a valid floating point value.");
+    }
+    void theQuotedEntryIsIsolated() {
+        QFETCH(QString, entry);
+        QFETCH(qsizetype, characters);
+        QFETCH(QString, laidOut);
+        const QString message = u'\'' + entry + QStringLiteral("' is not a valid floating point value.");
+        const ShownPart shown = shownPartOf(message, {1, entry.size()}, characters);
+        QString marked = shown.laidOut;
+        marked.remove(QChar(0x200B))
+            .replace(QChar(0x200E), u'<')
+            .replace(QChar(0x2068), u'[')
+            .replace(QChar(0x2069), u']');
+        QCOMPARE(marked, laidOut);
+        QCOMPARE(test::withoutLayoutMarks(shown.laidOut), shown.text);
+        if (characters == maxShownCharacters) QCOMPARE(shown.text, message);
     }
 };
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include <QDir>
 #include <QEvent>
@@ -38,6 +40,15 @@ bool unattended() {
     if (value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0) return true;
     const QString platform = QGuiApplication::platformName();
     return platform == u"offscreen" || platform == u"minimal";
+}
+
+// Where a span of UTF-8 text lies in the same text as a QString. The parts
+// around the quoted entry are short: only they are converted again.
+QuotedPart utf16Span(const QString& whole, std::string_view text, TextSpan span) {
+    if (span.length == 0 || span.start + span.length > text.size()) return {};
+    const qsizetype start = QString::fromUtf8(text.substr(0, span.start)).size();
+    const qsizetype after = QString::fromUtf8(text.substr(span.start + span.length)).size();
+    return {start, whole.size() - after - start};
 }
 
 // What runs before Qt does; returns argc for QApplication's constructor.
@@ -142,7 +153,9 @@ void TApplication::showFailure(const Failure& failure) {
 
     const QPointer<QWidget> active = activeWindow();
     const QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
-    presenter_({title_, QString::fromStdString(withFinalPeriod(failure.message)), active});
+    const std::string message = withFinalPeriod(failure.message);
+    const QString text = QString::fromStdString(message);
+    presenter_({title_, text, active, utf16Span(text, message, failure.quoted)});
     if (active) {
         active->activateWindow();
         if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);

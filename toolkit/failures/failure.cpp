@@ -40,6 +40,8 @@ Failure describeFailure(std::exception_ptr caught) {
         std::rethrow_exception(caught);
     } catch (const EAbort& failure) {
         return {failure.className(), failure.message(), true, false, failure.raisedAt()};
+    } catch (const EConvertError& failure) {
+        return {failure.className(), failure.message(), false, false, failure.raisedAt(), failure.quoted()};
     } catch (const EMathError& failure) {
         return {failure.className(), failure.message(), false, true, failure.raisedAt()};
     } catch (const Exception& failure) {

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
 
@@ -19,7 +21,23 @@ namespace kalvadur::toolkit {
 
 namespace {
 
-bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
+// Unicode's mandatory line breaks (UAX #14 classes BK, CR, LF and NL): LF,
+// VT, FF, CR, NEL, LS and PS. A one-line field can show none of them, so each
+// ends the line a paste or a drop keeps.
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+        case 0x000A:
+        case 0x000B:
+        case 0x000C:
+        case 0x000D:
+        case 0x0085:
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // The desktop's caret flash time, before a long text stopped the blinking.
 int& blinkingFlashTime() {
@@ -104,6 +122,19 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void TEdit::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    if (isReadOnly() || dropped == nullptr || !dropped->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    event->ignore();  // unless the line edit takes the drop below
+    runGuarded([this, event] {
+        if (event->source() != this) endUndoStep();
+        dropLine(*event);
+    });
+}
+
 void TEdit::focusInEvent(QFocusEvent* event) {
     // Before the line edit starts its caret's blinking for the focus.
     runGuarded([this] { fitCaretBlinkToText(); });
@@ -114,6 +145,34 @@ void TEdit::pasteLine(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     // As the line edit's own paste: nothing to paste and nothing selected changes nothing.
     if (!pasted.isEmpty() || hasSelectedText()) insert(firstLine(pasted));
+}
+
+void TEdit::dropLine(QDropEvent& event) {
+    const QString text = event.mimeData()->text();
+    const QString line = firstLine(text);
+    if (line.size() == text.size()) {
+        QLineEdit::dropEvent(&event);
+        return;
+    }
+    // The line edit's own drop, of the first line alone: it puts the text
+    // where the pointer is and makes it one step to undo.
+    QMimeData oneLine;
+    oneLine.setText(line);
+    QDropEvent lineDrop(event.position(), event.possibleActions(), &oneLine, event.buttons(), event.modifiers());
+    lineDrop.setDropAction(event.dropAction());
+    QLineEdit::dropEvent(&lineDrop);
+    event.setDropAction(lineDrop.dropAction());
+    event.setAccepted(lineDrop.isAccepted());
+}
+
+// The line edit makes one undo step of the edits made at one place: text
+// typed there and a drop onto the caret would be undone together. A move of
+// the caret ends the step. (With text selected, the caret has moved since.)
+void TEdit::endUndoStep() {
+    if (hasSelectedText() || text().isEmpty()) return;
+    const int caret = cursorPosition();
+    setCursorPosition(caret == 0 ? 1 : 0);
+    setCursorPosition(caret);
 }
 
 void TEdit::fitCaretBlinkToText() {

@@ -8,79 +8,147 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QStringList>
+#include <QStringView>
+
+#include "kalvadur/toolkit/forms/form_accessibility.h"
 
 namespace kalvadur::toolkit {
 
 namespace {
 
-constexpr QChar ellipsis = QChar(0x2026);
 constexpr QChar zeroWidthSpace = QChar(0x200B);
+constexpr QChar leftToRightMark = QChar(0x200E);
+constexpr QChar firstStrongIsolate = QChar(0x2068);
+constexpr QChar popDirectionalIsolate = QChar(0x2069);
+constexpr QStringView cutMark = u"\n\u2026\n";
+constexpr QStringView ellipsisLine = u"\u2026";
+
+// A piece of the text: of the quoted entry, or of the sentence around it.
+struct Run {
+    QStringView text;
+    bool quoted = false;
+};
+using Runs = QList<Run>;
 
 // Moves a cut so that it does not split a surrogate pair.
-qsizetype cutBefore(const QString& text, qsizetype at) {
+qsizetype cutBefore(QStringView text, qsizetype at) {
     return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at;
 }
 
-QString keepEnds(const QString& text, qsizetype headLength, qsizetype tailLength) {
-    const qsizetype headEnd = cutBefore(text, headLength);
-    const qsizetype tailStart = cutBefore(text, text.size() - tailLength);
-    return text.left(headEnd) + u'\n' + ellipsis + u'\n' + text.mid(tailStart);
+// The characters [from, to) of the runs' text, as runs.
+Runs slice(const Runs& runs, qsizetype from, qsizetype to) {
+    Runs part;
+    qsizetype at = 0;
+    for (const Run& run : runs) {
+        const qsizetype begin = std::max<qsizetype>(from - at, 0);
+        const qsizetype end = std::min(to - at, run.text.size());
+        if (begin < end) part.append({run.text.sliced(begin, end - begin), run.quoted});
+        at += run.text.size();
+    }
+    return part;
 }
 
-QString withBreakOpportunities(const QString& text) {
-    QString result;
-    result.reserve(text.size() + text.size() / breakableRun);
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > breakableRun && !c.isLowSurrogate()) {
-            result += zeroWidthSpace;
-            run = 1;
+QList<Runs> linesOf(const Runs& runs) {
+    QList<Runs> lines(1);
+    for (const Run& run : runs) {
+        const QList<QStringView> pieces = run.text.split(u'\n');
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0) lines.append(Runs{});
+            if (!pieces[i].isEmpty()) lines.last().append({pieces[i], run.quoted});
         }
-        result += c;
     }
-    return result;
+    return lines;
+}
+
+void appendLaidOut(const Runs& line, QString& out) {
+    // The sentence is English: the line's direction must not follow the
+    // entry's first strong character, which Qt's label takes even from
+    // inside an isolate.
+    out += leftToRightMark;
+    qsizetype run = 0;  // characters since the last space
+    for (const Run& piece : line) {
+        if (piece.quoted) out += firstStrongIsolate;
+        for (const QChar c : piece.text) {
+            // A paragraph separator ends every isolate: the entry's piece
+            // after it is a new paragraph, set apart again.
+            const bool paragraphEnd = piece.quoted && c.direction() == QChar::DirB;
+            if (paragraphEnd) out += popDirectionalIsolate;
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > breakableRun && !c.isLowSurrogate()) {
+                out += zeroWidthSpace;
+                run = 1;
+            }
+            out += c;
+            if (paragraphEnd) {
+                out += leftToRightMark;
+                out += firstStrongIsolate;
+            }
+        }
+        if (piece.quoted) out += popDirectionalIsolate;
+    }
 }
 
 }  // namespace
 
-QString shownPartOf(const QString& text, qsizetype characters, qsizetype lines) {
-    QString shown = text.size() > characters ? keepEnds(text, characters / 2, characters - characters / 2) : text;
-    QStringList parts = shown.split(u'\n');
-    if (parts.size() > lines) {
+ShownPart shownPartOf(const QString& text, QuotedPart quoted, qsizetype characters, qsizetype lines) {
+    const QStringView whole(text);
+    const qsizetype start = std::clamp<qsizetype>(quoted.start, 0, whole.size());
+    const qsizetype end = std::clamp<qsizetype>(start + quoted.length, start, whole.size());
+    Runs runs{{whole.first(start), false}, {whole.sliced(start, end - start), true}, {whole.sliced(end), false}};
+    if (whole.size() > characters) {
+        const qsizetype headEnd = cutBefore(whole, characters / 2);
+        const qsizetype tailStart = cutBefore(whole, whole.size() - (characters - characters / 2));
+        runs = slice(runs, 0, headEnd) + Runs{{cutMark, false}} + slice(runs, tailStart, whole.size());
+    }
+    QList<Runs> shownLines = linesOf(runs);
+    if (shownLines.size() > lines) {
         const qsizetype head = lines / 2;
         const qsizetype tail = std::max<qsizetype>(0, lines - head - 1);
-        parts = parts.mid(0, head) + QStringList{QString(ellipsis)} + parts.mid(parts.size() - tail);
-        shown = parts.join(u'\n');
+        shownLines = shownLines.mid(0, head) + QList<Runs>{Runs{{ellipsisLine, false}}} +
+                     shownLines.mid(shownLines.size() - tail);
     }
-    return withBreakOpportunities(shown);
+    ShownPart part;
+    for (qsizetype i = 0; i < shownLines.size(); ++i) {
+        if (i > 0) {
+            part.text += u'\n';
+            part.laidOut += u'\n';
+        }
+        for (const Run& run : shownLines[i]) part.text += run.text;
+        appendLaidOut(shownLines[i], part.laidOut);
+    }
+    return part;
 }
 
 FailureMessageBox::FailureMessageBox(const FailureNotice& box)
     : QMessageBox(box.owner),
       fullText_(box.text),
+      quoted_(box.quoted),
       frameFit_(
           new FrameFit(*this, [this](const QMargins& frame, const QRect& area) { return fitToScreen(frame, area); })) {
+    describeFormsAsFrames();  // its OK too, also where no form was made (a failed start)
     setWindowTitle(box.caption);
     setIcon(QMessageBox::Critical);
     setTextFormat(Qt::PlainText);
-    showText(shownPartOf(box.text));
+    showText(shownPartOf(box.text, box.quoted));
     setStandardButtons(QMessageBox::Ok);
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     setWindowModality(Qt::ApplicationModal);
 }
 
-void FailureMessageBox::showText(const QString& text) {
-    setText(text);
-    // Screen readers find the message on the box itself, not only in its label.
-    setAccessibleDescription(text);
+void FailureMessageBox::showText(const ShownPart& part) {
+    setText(part.laidOut);
+    // Screen readers find the message on the box itself, and in its label,
+    // as it reads: without the helpers of the layout.
+    setAccessibleDescription(part.text);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->text() == part.laidOut) label->setAccessibleName(part.text);
+    }
 }
 
 void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
@@ -129,7 +197,7 @@ bool FailureMessageBox::fitToScreen(const QMargins& frame, const QRect& area) {
     qsizetype lines = maxShownLines;
     width_ = 0;
     for (;;) {
-        showText(shownPartOf(fullText_, characters, lines));
+        showText(shownPartOf(fullText_, quoted_, characters, lines));
         QSize size = this->size();
         if ((size.height() > room.height() || size.width() > room.width()) && layout() != nullptr &&
             layout()->hasHeightForWidth()) {

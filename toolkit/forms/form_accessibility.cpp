@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDialog>
 #include <QPushButton>
 
 #include "kalvadur/toolkit/forms/form.h"
@@ -12,12 +11,12 @@ namespace kalvadur::toolkit {
 
 namespace {
 
-// A push button of a form. Qt's own description relates a button to each
-// object its clicks are connected to, as controlling it: here the whole
-// window, whose handler the layout binds to the click. That tells a screen
-// reader nothing, so this description has no such relation; it is otherwise
-// a push button: its text as its name, the default-button state and the
-// press action. Buttons in dialogs (the message boxes) keep Qt's own.
+// A push button, of a form or of a failure box. Qt's own description relates
+// a button to each object its clicks are connected to, as controlling it: a
+// form's whole window, whose handler takes the click, or a box's button
+// panel. That tells a screen reader nothing, so this description has no such
+// relation; it is otherwise a push button: its text as its name, the
+// default-button state and the press action.
 class FormButton : public QAccessibleWidget {
 public:
     explicit FormButton(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
@@ -66,10 +65,8 @@ QAccessibleInterface* describeFormParts(const QString& className, QObject* objec
         return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
     }
     if (className == QLatin1StringView(QPushButton::staticMetaObject.className())) {
-        // Not by its window being a TForm: while uic builds the form, the
-        // button's window is the client area, not yet in the form.
         auto* button = qobject_cast<QPushButton*>(object);
-        if (button != nullptr && qobject_cast<QDialog*>(button->window()) == nullptr) return new FormButton(button);
+        return button != nullptr ? new FormButton(button) : nullptr;
     }
     return nullptr;
 }

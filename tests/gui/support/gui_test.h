@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
@@ -40,13 +41,22 @@ int runTestCase(int argc, char** argv) {
     return failed + static_cast<int>(unexpectedBoxes.size());
 }
 
+// A failure box's text without the invisible marks the box adds for its
+// layout: the break chances, the left-to-right marks and the isolates.
+inline QString withoutLayoutMarks(QString text) {
+    for (const QChar mark : {QChar(0x200B), QChar(0x200E), QChar(0x2068), QChar(0x2069)}) text.remove(mark);
+    return text;
+}
+
 // What a failure box showed while it was up.
 struct SeenBox {
     bool seen = false;
     QString caption;
-    QString shownText;
+    QString shownText;  // as a person reads it: laidOut without the layout's marks
+    QString laidOut;    // the text the box's label was given
     QString fullText;
     QString description;  // what screen readers are given
+    QString labelName;    // what screen readers read as the box's label
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*>::size_type buttonCount = 0;
     QString buttonText;
@@ -79,10 +89,16 @@ private:
         timer_.stop();
         box_.seen = true;
         box_.caption = box->windowTitle();
-        box_.shownText = box->text();
+        box_.laidOut = box->text();
+        box_.shownText = withoutLayoutMarks(box_.laidOut);
         box_.fullText = box->fullText();
         if (QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box))
             box_.description = described->text(QAccessible::Description);
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            QAccessibleInterface* described = QAccessible::queryAccessibleInterface(label);
+            if (label->text() == box_.laidOut && described != nullptr)
+                box_.labelName = described->text(QAccessible::Name);
+        }
         box_.icon = box->icon();
         box_.buttonCount = box->buttons().size();
         box_.buttonText = box->buttons().isEmpty() ? QString() : box->buttons().first()->text();

@@ -4,8 +4,10 @@
 // text, tells its class name at run time and remembers the code address
 // that raised it.
 
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace kalvadur {
 
@@ -25,11 +27,25 @@ private:
     const void* raisedAt_ = nullptr;
 };
 
-// A text that is not a valid number.
+// A part of a message, in bytes.
+struct TextSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+// A text that is not a valid number. Its message quotes the text, and says
+// where: a display sets the text apart from the sentence around it, since
+// the text may hold right-to-left characters.
 class EConvertError : public Exception {
 public:
     using Exception::Exception;
+    EConvertError(std::string message, TextSpan quoted) : Exception(std::move(message)), quoted_(quoted) {}
     const char* className() const noexcept override { return "EConvertError"; }
+    // The quoted text; empty when the message quotes none.
+    TextSpan quoted() const noexcept { return quoted_; }
+
+private:
+    TextSpan quoted_;
 };
 
 // The floating-point failures, each with its fixed message.

@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "kalvadur/core/failures/exceptions.h"
+
 namespace kalvadur::toolkit {
 
 struct Failure {
@@ -13,6 +15,7 @@ struct Failure {
     bool silent = false;             // EAbort: never shown
     bool fromFloatingPoint = false;  // EMathError or one of its kinds
     const void* raisedAt = nullptr;  // where our own failures were made; null for others
+    TextSpan quoted{};               // the entry the message quotes (EConvertError); empty if none
 };
 
 Failure describeFailure(std::exception_ptr caught);

@@ -4,9 +4,10 @@
 // Designer). What it adds is what a person expects of a one-line field:
 // - a text the program sets shows its beginning, the caret at the start,
 //   however long it is;
-// - a paste keeps the pasted text up to its first line break (CR, LF,
-//   U+2028, U+2029), by Ctrl+V, Shift+Insert, the context menu or the middle
-//   button, and can be undone; typed text is never changed;
+// - a paste or a drop keeps the text up to its first line break (one of
+//   Unicode's mandatory breaks: LF, VT, FF, CR, NEL, U+2028, U+2029), by
+//   Ctrl+V, Shift+Insert, the context menu, the middle button or dragging
+//   text onto the field, and can be undone; typed text is never changed;
 // - a key typed with Alt held types nothing, as the window has no
 //   accelerators; AltGr (Ctrl+Alt on Windows) still types its character;
 // - while a field with a long text has the focus, the caret does not blink:
@@ -45,10 +46,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     void pasteLine(QClipboard::Mode mode);
+    void dropLine(QDropEvent& event);
+    void endUndoStep();
     void fitCaretBlinkToText();
     bool steadyCaret() const { return text().size() >= steadyCaretLength; }
 };

@@ -19,10 +19,17 @@
 
 namespace kalvadur::toolkit {
 
+// A part of a text, in its UTF-16 positions.
+struct QuotedPart {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
 struct FailureNotice {
     QString caption;
     QString text;
     QWidget* owner = nullptr;  // the box is centred on it; none for "Application Error"
+    QuotedPart quoted{};       // the entry the text quotes, shown apart from the sentence; empty if none
 };
 
 // Shows the box and returns when the user has answered it.
@@ -37,12 +44,24 @@ void presentOnStandardError(const FailureNotice& box);
 
 // The part of a text the box shows: all of a short text; of a long one (more
 // than `characters`) its first and last characters around a line with "…",
-// and no more than `lines` lines. Runs without a space longer than
-// breakableRun get a zero-width space as a place to break the line.
+// and no more than `lines` lines.
+//
+// `text` is that part as it reads, for screen readers. `laidOut` is the same
+// with what the box's label needs to lay it out: each line starts with a
+// left-to-right mark, the sentence being English whatever the entry holds;
+// the quoted entry's pieces are isolated (U+2068 … U+2069), so that their
+// characters, right-to-left ones included, cannot reorder the sentence; and
+// runs without a space longer than breakableRun get a zero-width space as a
+// place to break the line.
+struct ShownPart {
+    QString text;
+    QString laidOut;
+};
 inline constexpr qsizetype maxShownCharacters = 2000;
 inline constexpr qsizetype maxShownLines = 30;
 inline constexpr qsizetype breakableRun = 16;  // narrower than the smallest screen
-QString shownPartOf(const QString& text, qsizetype characters = maxShownCharacters, qsizetype lines = maxShownLines);
+ShownPart shownPartOf(const QString& text, QuotedPart quoted = {}, qsizetype characters = maxShownCharacters,
+                      qsizetype lines = maxShownLines);
 
 class FailureMessageBox : public QMessageBox {
     Q_OBJECT
@@ -61,10 +80,11 @@ private:
     // Shows as much of the text as fits the area with the frame, and moves
     // the box into the area.
     bool fitToScreen(const QMargins& frame, const QRect& area);
-    void showText(const QString& text);
+    void showText(const ShownPart& part);
     void keepWidth();
 
     QString fullText_;
+    QuotedPart quoted_;
     FrameFit* frameFit_;
     int width_ = 0;  // the width chosen here, or 0: the message box's own
 };

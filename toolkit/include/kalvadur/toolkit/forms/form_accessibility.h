@@ -2,12 +2,13 @@
 #pragma once
 // Screen readers meet a TForm as a frame, the role of a program's main
 // window, rather than as an anonymous filler (the role Qt gives a plain
-// widget); its name is the window's title. Its push buttons name no object
-// they control: Qt would name the window, whose handler takes their clicks.
+// widget); its name is the window's title. Push buttons, a form's and a
+// failure box's, name no object they control: Qt would name the window or
+// the box's button panel, which take their clicks.
 
 namespace kalvadur::toolkit {
 
-// Makes Qt's accessibility describe every TForm and its buttons so; safe to call again.
+// Makes Qt's accessibility describe every TForm and push button so; safe to call again.
 // Takes effect for windows whose description Qt has not yet made.
 void describeFormsAsFrames();
 
