@@ -76,7 +76,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 void tellOnStandardError(std::string_view why) noexcept {
     // Put together on the stack and written at once, so that nothing comes between its parts.
-    std::array<char, 512> line{};
+    std::array<char, 4096> line{};  // a longer reason is cut
     std::size_t length = 0;
     const auto append = [&](std::string_view part) {
         const std::size_t taken = std::min(part.size(), line.size() - 1 - length);
