@@ -39,20 +39,6 @@ for i in range(count):
 PY
 }
 
-# Fails unless process PID (a child of this shell) ends within 10 s; sets $code.
-must_end() {
-  for _ in $(seq 200); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$1" 2>/dev/null; then
-    kill -KILL "$1"
-    wait "$1" 2>/dev/null || true
-    fail "process $1 did not end within 10 s: $2"
-  fi
-  wait_for_exit "$1"
-}
-
 echo "Floods of 5000 signals on the running window"
 for run in 1 2 3; do
   for signals in both term; do

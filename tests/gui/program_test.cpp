@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The real program, started as a separate process: a failure during start-up
 // (here its main window cannot be built) ends it after the
-// "Application Error" box with exit code 1, the end of the session ends
-// it with exit code 0, and without a window system it says so and ends with
-// exit code 1.
+// "Application Error" box with exit code 1, running out of memory once the
+// window is up ends it with one line and exit code 1, the end of the session
+// ends it with exit code 0, and without a window system it says so and ends
+// with exit code 1.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -76,6 +77,22 @@ private Q_SLOTS:
             QStringLiteral("Application Error: Exception EResNotFound in module failing_start at [0-9A-F]{8,}\\.\\n"
                            "Resource TBrokenForm not found\\.\\n$"));
         QVERIFY2(expected.match(box).hasMatch(), qPrintable(box));
+    }
+
+    // Once the window is up: no box, which would need memory too, and not
+    // the start's words.
+    void runningOutOfMemoryInAHandlerEndsTheProgramWithExitCode1() {
+        QProcess program;
+        program.setProcessEnvironment(offscreen());
+        program.start(QStringLiteral(KALVADUR_MEMORY_RUNNING_OUT), {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        // Qt's own warnings of the offscreen platform may come first.
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(said.endsWith("memory_running_out: out of memory\n") && said.count("out of memory") == 1,
+                 said.constData());
+        QVERIFY2(!said.contains("bad_alloc"), said.constData());
     }
 
     void theEndOfTheSessionEndsTheProgramWithExitCode0() {

@@ -46,6 +46,21 @@ wait_for_exit() {
   wait "$1" || code=$?
 }
 
+# Fails unless process $1 (a child of this shell) ends within 10 s, naming
+# $2; sets $code to its exit code.
+must_end() {
+  for _ in $(seq 200); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    kill -KILL "$1"
+    wait "$1" 2>/dev/null || true
+    fail "process $1 did not end within 10 s: $2"
+  fi
+  wait_for_exit "$1"
+}
+
 # Runs the calling script again on its own X server (Xvfb), once:
 #   run_under_xvfb "$0" "$@"
 # -noreset: without it the server resets whenever its last client leaves, and

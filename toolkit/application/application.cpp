@@ -59,6 +59,14 @@ int& beforeQt(int& argc, char** argv) {
     return argc;
 }
 
+// Once the window is up. Nothing of ours needs ending, and Qt, which an
+// exception for want of memory has most likely passed through, supports no
+// further call into it: not exit() either, whose exit handlers would call it.
+[[noreturn]] void endOutOfMemory() noexcept {
+    tellOnStandardError("out of memory");
+    std::_Exit(1);
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -97,6 +105,7 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
     destroyForms();
+    setOutOfMemoryEnd(nullptr);
     setFailureDisplay(nullptr, nullptr);
 }
 
@@ -117,13 +126,15 @@ void TApplication::adoptForm(QWidget* form, std::function<void()> forget) {
 void TApplication::destroyForms() { delete mainForm_.data(); }
 
 int TApplication::runMainBlock(const std::function<void()>& block) {
+    windowShown_ = false;
     try {
         block();
         destroyForms();
         return 0;
     } catch (const std::bad_alloc&) {
+        if (windowShown_) endOutOfMemory();
         // Too little memory for the box as well: building it can crash Qt.
-        tellFailedStart(outOfMemoryAtStart);
+        tellOnStandardError(outOfMemoryAtStart);
         return 1;
     } catch (...) {
         try {
@@ -138,7 +149,11 @@ int TApplication::runMainBlock(const std::function<void()>& block) {
 void TApplication::run() {
     if (!mainForm_) return;
     applyShowRequest(*mainForm_, showRequest_);
+    windowShown_ = true;
+    setOutOfMemoryEnd(endOutOfMemory);
     exec();
+    // Only while the loop runs: outside it, the main block handles failures.
+    setOutOfMemoryEnd(nullptr);
 }
 
 void TApplication::requestTermination() {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "kalvadur/toolkit/application/display_check.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include <QByteArray>
@@ -70,14 +74,25 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-void tellFailedStart(const QByteArray& why) {
-    const QByteArray line = programName() + ": " + why + "\n";
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+void tellOnStandardError(std::string_view why) noexcept {
+    // Put together on the stack and written at once, so that nothing comes between its parts.
+    std::array<char, 4096> line{};  // a longer reason is cut
+    std::size_t length = 0;
+    const auto append = [&](std::string_view part) {
+        const std::size_t taken = std::min(part.size(), line.size() - 1 - length);
+        std::memcpy(line.data() + length, part.data(), taken);
+        length += taken;
+    };
+    append(std::string_view(programName().constData(), static_cast<std::size_t>(programName().size())));
+    append(": ");
+    append(why);
+    line[length++] = '\n';
+    std::fwrite(line.data(), 1, length, stderr);
     std::fflush(stderr);
 }
 
 void endStart(const QByteArray& why) {
-    tellFailedStart(why);
+    tellOnStandardError(std::string_view(why.constData(), static_cast<std::size_t>(why.size())));
     std::_Exit(1);  // not exit(): Qt is half made, and nothing of ours needs ending
 }
 

@@ -2,6 +2,7 @@
 #include "kalvadur/toolkit/failures/guarded.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace kalvadur::toolkit {
@@ -11,6 +12,21 @@ namespace {
 // Set and read on the one thread that runs everything.
 FailureDisplay currentDisplay = nullptr;
 void* currentContext = nullptr;
+OutOfMemoryEnd currentOutOfMemoryEnd = nullptr;
+
+bool isOutOfMemory(std::exception_ptr caught) noexcept {
+    try {
+        std::rethrow_exception(caught);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void endIfOutOfMemory(std::exception_ptr caught) noexcept {
+    if (currentOutOfMemoryEnd != nullptr && isOutOfMemory(caught)) currentOutOfMemoryEnd();
+}
 
 }  // namespace
 
@@ -19,7 +35,10 @@ void setFailureDisplay(FailureDisplay display, void* context) noexcept {
     currentContext = context;
 }
 
+void setOutOfMemoryEnd(OutOfMemoryEnd end) noexcept { currentOutOfMemoryEnd = end; }
+
 void showCaughtFailure(std::exception_ptr caught) noexcept {
+    endIfOutOfMemory(caught);
     try {
         const Failure failure = describeFailure(caught);
         if (currentDisplay != nullptr) {
@@ -30,7 +49,8 @@ void showCaughtFailure(std::exception_ptr caught) noexcept {
             std::fflush(stderr);
         }
     } catch (...) {
-        // The display itself failed (out of memory): nothing more can be shown.
+        // The display itself failed, most likely for want of memory.
+        endIfOutOfMemory(std::current_exception());
     }
 }
 

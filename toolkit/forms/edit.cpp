@@ -16,6 +16,7 @@
 #include <QStyleHints>
 
 #include "kalvadur/toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/forms/entry_room.h"
 
 namespace kalvadur::toolkit {
 
@@ -144,7 +145,10 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 void TEdit::pasteLine(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     // As the line edit's own paste: nothing to paste and nothing selected changes nothing.
-    if (!pasted.isEmpty() || hasSelectedText()) insert(firstLine(pasted));
+    if (pasted.isEmpty() && !hasSelectedText()) return;
+    const QString line = firstLine(pasted);
+    ensureRoomForEntry(text().size() + line.size());
+    insert(line);
 }
 
 void TEdit::dropLine(QDropEvent& event) {

@@ -40,6 +40,8 @@ public:
     // The main block: runs `block` (create the main window, run the event
     // loop), then destroys the windows. A failure that escapes it goes to the
     // "Application Error" box. Returns the exit code: 0, or 1 after a failure.
+    // Running out of memory before the window is shown gives one line on
+    // standard error instead of the box ("out of memory during start-up").
     int runMainBlock(const std::function<void()>& block);
 
     // Creates a window of class Form and stores it in `variable`; the variable
@@ -52,6 +54,10 @@ public:
 
     // Shows the main window as requested at start-up and runs the event loop
     // until termination is requested; returns at once without a main window.
+    // While the loop runs, running out of memory, in a handler or out of the
+    // loop, ends the program at once with exit code 1 and one line on standard
+    // error ("out of memory"): no box, since a box needs memory and Qt
+    // supports no GUI call after such a failure has passed through it.
     void run();
 
     // Ends the event loop once the events already queued have been handled.
@@ -77,6 +83,7 @@ private:
     QPointer<QWidget> mainForm_;
     ShowRequest showRequest_;
     BoxPresenter presenter_;
+    bool windowShown_ = false;  // by run(), in the main block that runs
 };
 
 template <class Form>

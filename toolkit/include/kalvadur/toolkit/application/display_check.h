@@ -8,6 +8,8 @@
 // messages go out as usual. So it ends, too, on a platform that starts
 // without any screen.
 
+#include <string_view>
+
 class QByteArray;
 
 namespace kalvadur::toolkit {
@@ -19,11 +21,12 @@ int& holdStartupMessages(int& argc, char** argv);
 // else lets the held messages out.
 void releaseStartupMessages();
 
-// The one line of a start that cannot go on, on standard error: "NAME: why",
-// NAME as the title rule makes it of the program's file.
-void tellFailedStart(const QByteArray& why);
+// The program's one line on standard error: "NAME: why", NAME as the title
+// rule makes it of the program's file. It allocates nothing, so that it can
+// tell of memory running out too.
+void tellOnStandardError(std::string_view why) noexcept;
 
-// Tells so, and ends the program with exit code 1 at once.
+// The line of a start that cannot go on; ends the program with exit code 1 at once.
 [[noreturn]] void endStart(const QByteArray& why);
 
 }  // namespace kalvadur::toolkit

@@ -17,7 +17,16 @@ namespace kalvadur::toolkit {
 using FailureDisplay = void (*)(const Failure& failure, void* context);
 void setFailureDisplay(FailureDisplay display, void* context) noexcept;
 
-// Hands a caught failure to the failure display.
+// Running out of memory is not for the failure display once `end` is set:
+// the display needs memory itself, and after an exception has passed through
+// Qt's frames (most of ours come from inside Qt) Qt supports no more than
+// ending the program, without a further call into the GUI. `end` must not
+// return. Null (the default) hands it to the display like any failure.
+using OutOfMemoryEnd = void (*)() noexcept;
+void setOutOfMemoryEnd(OutOfMemoryEnd end) noexcept;
+
+// Hands a caught failure to the failure display, or to the end for running
+// out of memory.
 void showCaughtFailure(std::exception_ptr caught) noexcept;
 
 template <class Work>

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "kalvadur/toolkit/forms/entry_room.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+namespace kalvadur::toolkit {
+
+void ensureRoomForEntry(qsizetype characters) {
+    const auto count = static_cast<std::size_t>(std::max<qsizetype>(characters, 0));
+    const bool representable =
+        count <= (std::numeric_limits<std::size_t>::max() - entryRoomBase) / entryRoomPerCharacter;
+    if (!representable || !addressSpaceHasRoom(entryRoomBase + count * entryRoomPerCharacter)) throw std::bad_alloc();
+}
+
+}  // namespace kalvadur::toolkit
