@@ -154,6 +154,7 @@ void TEdit::pasteLine(QClipboard::Mode mode) {
 void TEdit::dropLine(QDropEvent& event) {
     const QString text = event.mimeData()->text();
     const QString line = firstLine(text);
+    ensureRoomForEntry(QLineEdit::text().size() + line.size());
     if (line.size() == text.size()) {
         QLineEdit::dropEvent(&event);
         return;
