@@ -175,8 +175,12 @@ failureOk.addEventListener('click', () => failureBox.close());
 failureBox.addEventListener('mousedown', (event) => {
     if (event.target !== failureOk) event.preventDefault();
 });
+// The key pressed. WebKitGTK names Shift+Tab "Unidentified" (X's ISO_Left_Tab),
+// though its code is still Tab.
+const keyOf = (event) => (event.key === 'Unidentified' && event.code === 'Tab' ? 'Tab' : event.key);
+
 failureBox.addEventListener('keydown', (event) => {
-    if (event.key === 'Tab') {
+    if (keyOf(event) === 'Tab') {
         event.preventDefault();
         failureOk.focus();
     }
@@ -245,13 +249,14 @@ function stepCaret(edit, forward, extend) {
 document.addEventListener('keydown', (event) => {
     if (event.isComposing || failureBox.open) return;
     let control = event.target;
+    const key = keyOf(event);
     if (control === document.body || control === document.documentElement) {
-        if (event.key !== 'Enter' && event.key !== 'Tab') return;
+        if (key !== 'Enter' && key !== 'Tab') return;
         control = lastControl;
         control.focus();
     }
     if (!tabOrder.includes(control)) return;
-    const {key, shiftKey: shift, ctrlKey: ctrl, altKey: alt} = event;
+    const {shiftKey: shift, ctrlKey: ctrl, altKey: alt} = event;
     if (key === 'Enter') {
         // Taken with a modifier too, so that the focused button does not click.
         event.preventDefault();

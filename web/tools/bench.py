@@ -26,7 +26,7 @@ import subprocess
 import tempfile
 import urllib.parse
 
-import cdp
+from browsers import open_browser
 from local_server import LocalServer
 
 GOAL_GZIP_BYTES = 150 * 1024
@@ -38,15 +38,13 @@ def loaded_files(browser, url, page):
     """The files a load of the page fetches, from the browser's own requests,
     with those that its service worker keeps for offline use (the manifest's
     icons): everything that a visit over the network brings."""
-    browser.send("Network.enable")
-    browser.clear_events()
+    browser.record_requests()
     browser.navigate(url)
     browser.wait_for("document.documentElement.dataset.ready")
     files = []
-    for request in browser.take_events("Network.requestWillBeSent"):
-        url = urllib.parse.urlparse(request["request"]["url"])
+    for requested in browser.take_requests():
+        url = urllib.parse.urlparse(requested)
         files.append(page / pathlib.PurePosixPath(url.path).name)
-    browser.send("Network.disable")
     worker = page / "service-worker.js"
     kept = worker.read_text().split("const FILES = '")[1].split("'")[0].split() if worker.is_file() else []
     return sorted(set(files) | {page / name for name in kept} | ({worker} if kept else set()))
@@ -115,7 +113,7 @@ def computation_rounds(browser, native_loop, wasm_loop, rounds):
     """Best of ROUNDS rounds for each way of computing. The ways take turns,
     so that each meets the same load and the same processor on a shared
     machine, whose processors differ by more than the goal allows."""
-    browser.evaluate(CORE_IN_PAGE, await_promise=True)
+    browser.evaluate(CORE_IN_PAGE)
     figures = {"native": [], "core": [], "click": [], "wasm": []}
     for _ in range(rounds):
         if native_loop:
@@ -142,7 +140,7 @@ def main():
     with tempfile.TemporaryDirectory() as blank_folder:
         blank = pathlib.Path(blank_folder) / "index.html"
         blank.write_text(blank_page((page / "index.html").stat().st_size))
-        with LocalServer(page) as server, LocalServer(blank_folder) as blank_server, cdp.Chromium() as browser:
+        with LocalServer(page) as server, LocalServer(blank_folder) as blank_server, open_browser("chromium") as browser:
             browser.send("Emulation.setLocaleOverride", locale="en-US")
             browser.send("Network.setCacheDisabled", cacheDisabled=True)
             from_blank_file, from_file = paired_ready_times(browser, blank.as_uri(), file_url, options.loads)
@@ -153,8 +151,7 @@ def main():
             browser.send("Network.setBypassServiceWorker", bypass=False)
             # ...and with it, once the first load has installed it.
             ready_time(browser, page_url)
-            browser.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
-                             await_promise=True)
+            browser.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)")
             from_blank_worker, from_http = paired_ready_times(browser, blank_url, page_url, options.loads)
             files = loaded_files(browser, server.url + "index.html", page)
             figures = computation_rounds(browser, options.native_loop, options.wasm_loop, options.rounds)
