@@ -15,7 +15,22 @@ function fromBase64(text) {
     for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
     return decoded;
 }
-const compiledCore = (async () => {
+// Whether this browser can run the core at all: WebAssembly, with the
+// exception instructions that the core's failures are made of. A module of
+// one function with a try and a catch_all is compiled for it, and the
+// browser's own error is the reason when it cannot.
+const TRY_CATCH_ALL = [0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0,
+    0x0a, 8, 1, 6, 0, 0x06, 0x40, 0x19, 0x0b, 0x0b];
+function whyNoCore() {
+    try {
+        new WebAssembly.Module(new Uint8Array(TRY_CATCH_ALL));
+        return null;
+    } catch (error) {
+        return String(error);
+    }
+}
+const browserCannot = whyNoCore();
+const compiledCore = browserCannot ? Promise.reject(new Error(browserCannot)) : (async () => {
     const encoded = document.getElementById('coreBinary').textContent.trim();
     return WebAssembly.compile(fromBase64(encoded));
 })();
@@ -110,10 +125,26 @@ function loadCore() {
             document.documentElement.dataset.ready = 'true';
             keepForOffline();
         },
-        () => {
-            document.documentElement.dataset.ready = 'failed';
+        (error) => {
+            cannotRun(error);
+            document.documentElement.dataset.ready = browserCannot ? 'unsupported' : 'failed';
         });
     return coreReady;
+}
+
+// Without its core the page says so in place of the window, so that nothing
+// is left that looks as if it could compute; the browser's own reason,
+// in English, goes beneath.
+let coreFailed = false;
+function cannotRun(error) {
+    byId('cannotRunWhy').textContent = browserCannot ?
+        'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.' :
+        'A számolómag nem töltődött be.';
+    byId('cannotRunReason').textContent = String(error);
+    coreFailed = true;
+    form.remove();
+    failureBox.remove();
+    byId('cannotRun').hidden = false;
 }
 
 // Served over http(s), the page installs a service worker that keeps it for
@@ -148,7 +179,7 @@ function button1Click() {
     if (core)
         run(core);
     else
-        loadCore().then(run, (error) => showFailure({text: String(error), parts: []}, focused));
+        loadCore().then(run, () => {});  // the start's failure is already shown in place
 }
 okButton.addEventListener('click', button1Click);
 
@@ -247,7 +278,7 @@ function stepCaret(edit, forward, extend) {
 // The keys the window handles before the focused control sees them. With
 // the focus nowhere (on the page itself), they act on the last control.
 document.addEventListener('keydown', (event) => {
-    if (event.isComposing || failureBox.open) return;
+    if (event.isComposing || failureBox.open || coreFailed) return;
     let control = event.target;
     const key = keyOf(event);
     if (control === document.body || control === document.documentElement) {

@@ -452,8 +452,16 @@ class PageTest(EngineTest):
             self.browser.javascript(True)
         self.assertTrue(any("JavaScript" in line for line in said), said)
 
+    def cannot_run_notice(self):
+        """The page's notice in place of the window: (its texts, the English reason), with no control left."""
+        self.assertEqual(self.js("document.querySelectorAll('input, button, dialog').length"), 0)
+        notice = self.js("[...cannotRun.querySelectorAll('h2, p')].filter((e) => e.getClientRects().length)"
+                         ".map((e) => e.textContent.replace(/\\s+/g, ' '))")
+        self.assertEqual((self.js("cannotRun.getAttribute('role')"), self.js("cannotRunReason.lang")), ("alert", "en"))
+        return notice[:-1], notice[-1]
+
     def test_a_core_that_cannot_load_says_so(self):
-        # The module's first bytes (its magic number) spoilt: the start ends, and OK says why.
+        # The module's first bytes (its magic number) spoilt: the start ends and says so in place.
         page = PAGE.read_text()
         spoilt = page.replace('type="application/wasm">AGFzbQ', 'type="application/wasm">AAAAAA', 1)
         self.assertNotEqual(spoilt, page)
@@ -462,11 +470,34 @@ class PageTest(EngineTest):
             path.write_text(spoilt)
             self.browser.navigate(path.as_uri())
             self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "failed")
-            self.assertEqual(self.focused(), "loket")
+            texts, reason = self.cannot_run_notice()
+            self.assertIn("A számolómag nem töltődött be.", texts)
+            self.assertIn("CompileError", reason)
             self.press("Enter")
-            self.assertIn("CompileError", self.failure_box() or "")
-            self.press("Enter")
-            self.assertEqual((self.failure_box(), self.value("tav")), (None, ""))
+            self.assertEqual(self.js("document.querySelectorAll('input, button, dialog').length"), 0)
+
+    def test_a_browser_without_the_cores_features_says_so_at_once(self):
+        # Chromium without WebAssembly, or without its exception instructions; Firefox without WebAssembly.
+        cases = {"chromium": ((["--js-flags=--jitless"], "ReferenceError"),
+                              (["--js-flags=--no-wasm-legacy-eh"], "CompileError")),
+                 "firefox": (({"javascript.options.wasm": False}, "ReferenceError"),)}
+        if ENGINE not in cases:
+            self.skipTest(f"{ENGINE}: its driver cannot start it without WebAssembly")
+        for setting, error in cases[ENGINE]:
+            with self.subTest(setting=setting):
+                settings = {"args": setting} if ENGINE == "chromium" else {"prefs": setting}
+                with open_browser(ENGINE, settings=settings) as browser:
+                    self.browser, kept = browser, self.browser
+                    try:
+                        self.browser.navigate(PAGE_URL)
+                        self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"),
+                                         "unsupported")
+                        texts, reason = self.cannot_run_notice()
+                    finally:
+                        self.browser = kept
+                self.assertIn("A Kalvadur itt nem tud számolni", texts)
+                self.assertTrue(any("Firefox 102" in text and "Safari 16" in text for text in texts), texts)
+                self.assertIn(error, reason)
 
     def test_page_works_alone_from_the_disk(self):
         # index.html copied without its icons, manifest and worker.

@@ -90,12 +90,13 @@ class Browser:
 class PuppeteerBrowser(Browser):
     """Chromium or Firefox, headless, through puppeteer-core in node."""
 
-    def __init__(self, engine, width, height, timeout):
+    def __init__(self, engine, width, height, timeout, settings):
         self.engine = engine
         self.timeout = timeout
         self._next_id = 0
         self.process = subprocess.Popen(
-            ["node", str(HERE / "puppeteer_bridge.js"), engine, EXECUTABLES[engine], str(width), str(height)],
+            ["node", str(HERE / "puppeteer_bridge.js"), engine, EXECUTABLES[engine], str(width), str(height),
+             json.dumps(settings or {})],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         try:
             self._answer(0)
@@ -331,10 +332,14 @@ def missing(engine):
     return ", ".join(absent) or None
 
 
-def open_browser(engine, width=800, height=600, timeout=30.0):
-    """One browser of that engine with one page; close() ends it."""
+def open_browser(engine, width=800, height=600, timeout=30.0, settings=None):
+    """One browser of that engine with one page; close() ends it. Settings:
+    {"args": [...]} more command-line arguments for chromium, {"prefs": {...}}
+    more preferences for firefox."""
     if engine == "webkit":
+        if settings:
+            raise BrowserError("MiniBrowser takes no settings here")
         return WebKitBrowser(width, height, timeout)
     if engine in ("chromium", "firefox"):
-        return PuppeteerBrowser(engine, width, height, timeout)
+        return PuppeteerBrowser(engine, width, height, timeout, settings)
     raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")

@@ -4,7 +4,9 @@
 // JSON lines on standard input, each answered by one JSON line on standard
 // output ({id, value} or {id, error}). Chromium speaks the DevTools protocol,
 // Firefox WebDriver BiDi; puppeteer hides the difference.
-//   node puppeteer_bridge.js chromium|firefox EXECUTABLE WIDTH HEIGHT
+//   node puppeteer_bridge.js chromium|firefox EXECUTABLE WIDTH HEIGHT [SETTINGS]
+// SETTINGS, as JSON, are more command-line arguments for chromium ({"args": [...]})
+// or more preferences for firefox ({"prefs": {...}}).
 'use strict';
 
 const path = require('node:path');
@@ -15,7 +17,8 @@ const {createRequire} = require('node:module');
 const testsRequire = createRequire(path.join(__dirname, '..', 'tests', 'package.json'));
 const puppeteer = testsRequire('puppeteer-core');
 
-const [engine, executablePath, width, height] = process.argv.slice(2);
+const [engine, executablePath, width, height, settingsJson] = process.argv.slice(2);
+const settings = JSON.parse(settingsJson || '{}');
 
 async function launch() {
     if (engine === 'firefox') {
@@ -25,6 +28,7 @@ async function launch() {
                 // The page's window has the focus, as the one a person looks at: without it headless
                 // Firefox sends the page no focus events.
                 'focusmanager.testmode': true,
+                ...settings.prefs,
             },
         });
     }
@@ -33,6 +37,7 @@ async function launch() {
         '--mute-audio'];
     // Chromium's sandbox refuses to run as root.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    args.push(...(settings.args || []));
     return puppeteer.launch({executablePath, headless: true, args});
 }
 
