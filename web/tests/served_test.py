@@ -19,7 +19,7 @@ import unittest
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "web" / "tools"))
 from browsers import open_browser  # noqa: E402
-from local_server import LocalServer  # noqa: E402
+from local_server import LocalServer, SilentServer  # noqa: E402
 from page_checks import EngineTest, engine_from_command_line, page_from_command_line  # noqa: E402
 
 PAGE_DIR = None  # set from the command line
@@ -87,6 +87,31 @@ class ServedTest(EngineTest):
         self.load()
         self.assertEqual(self.computes(), STARTUP_RESULT)
         self.assertTrue(self.js("!!navigator.serviceWorker.controller"))
+
+    def test_ready_when_the_network_never_answers(self):
+        # A workshop's weak signal: the server's port accepts and never answers.
+        self.load()
+        self.wait_for_worker()
+        self.server.stop()
+        with SilentServer(self.server.port):
+            self.load()
+            ready_at = self.js("window.kalvadurReadyAt")
+            self.assertEqual(self.computes(), STARTUP_RESULT)
+        print(f"\n{ENGINE}: ready {ready_at:.0f} ms after the load began, on a network that never answers")
+        self.assertLess(ready_at, 2000)
+
+    def test_other_urls_keep_their_own_answer(self):
+        # With the worker in charge, only the page's own files come from its cache: a page that
+        # is not there is the server's own 404 page (whose lack of a policy lets the test fetch).
+        self.load()
+        self.wait_for_worker()
+        self.browser.navigate(self.server.url + "no-such-page.html")
+        self.assertTrue(self.js("!!navigator.serviceWorker.controller"))
+        self.assertEqual((self.js("document.getElementById('Form1')"), self.js("document.title")),
+                         (None, "Error response"))
+        statuses = self.js("Promise.all(['no-such-icon.png', 'web-icon-192.png', './']"
+                           ".map((name) => fetch(name).then((answer) => answer.status)))")
+        self.assertEqual(statuses, [404, 200, 200])
 
     def test_a_new_build_replaces_the_kept_page_whole(self):
         self.load()
