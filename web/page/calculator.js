@@ -156,10 +156,21 @@ function keepForOffline() {
 }
 
 // The result field shows the beginning of its text, however long.
+// On a phone the on-screen keyboard hides the lower part of the page: the
+// result is brought into what it leaves visible.
+function bringIntoView(element) {
+    const view = window.visualViewport;
+    const top = view ? view.offsetTop : 0;
+    const height = view ? view.height : window.innerHeight;
+    const box = element.getBoundingClientRect();
+    if (box.top < top || box.bottom > top + height) element.scrollIntoView({block: 'nearest'});
+}
+
 function showResult(text) {
     result.value = text;
     result.setSelectionRange(0, 0);
     result.scrollLeft = 0;
+    bringIntoView(result);
     // Screen readers hear each result, the same one again too.
     resultNews.textContent = '';
     setTimeout(() => {
@@ -219,11 +230,17 @@ failureBox.addEventListener('keydown', (event) => {
 
 // An edit entered other than by a click has its whole text selected.
 let pointerFocus = false;
+// The kind of pointer that pressed last: a mouse, a finger or a pen.
+let pointerType = 'mouse';
+document.addEventListener('pointerdown', (event) => {
+    pointerType = event.pointerType;
+}, true);
 document.addEventListener('mousedown', (event) => {
     if (failureBox.contains(event.target)) return;
     // A click beside the controls, on the window or on the desktop behind
-    // it, leaves the focus where it is.
-    if (!tabOrder.includes(event.target)) event.preventDefault();
+    // it, leaves the focus where it is, so that Enter still computes. A
+    // finger's tap there lets the focus go, and the on-screen keyboard with it.
+    if (!tabOrder.includes(event.target) && pointerType !== 'touch' && pointerType !== 'pen') event.preventDefault();
     pointerFocus = true;
     setTimeout(() => {
         pointerFocus = false;
@@ -313,6 +330,26 @@ document.addEventListener('keydown', (event) => {
     }
 }, true);
 
+
+// The reader's own text spacing (wider letters and words) can make a caption
+// reach its field: the fields then move right until each caption ends a
+// little before its field.
+const CAPTION_GAP = 2;
+const captionsBeforeFields = [[byId('Label3'), bore], [byId('Label2'), stroke], [byId('Label4'), cylinders],
+    [byId('Label5'), result]];
+function makeRoomForCaptions() {
+    const style = getComputedStyle(form);
+    const room = parseFloat(style.getPropertyValue('--caption-room')) || 0;
+    // Only the window at its place has its captions beside the fields (a phone's are above them).
+    const beside = style.position === 'absolute';
+    const needed = !beside ? 0 : Math.max(0, ...captionsBeforeFields.map(([caption, field]) =>
+        caption.getBoundingClientRect().right + CAPTION_GAP - (field.getBoundingClientRect().left - room)));
+    if (Math.abs(needed - room) > 0.5) form.style.setProperty('--caption-room', `${Math.ceil(needed)}px`);
+}
+if (window.ResizeObserver) {
+    const watcher = new ResizeObserver(makeRoomForCaptions);
+    for (const [caption] of captionsBeforeFields) watcher.observe(caption);
+}
 
 // At start the focus is in the bore field, its text selected.
 loadCore();

@@ -159,6 +159,34 @@ class PageTest(EngineTest):
                          [controls[name][1]["accessibleName"] for name in edits])
         self.assertIn(("button", "OK", controls["Button1"][1]["accessibleDescription"]), nodes)
 
+    def test_text_spacing_covers_and_cuts_no_caption(self):
+        # The reader's own text spacing (WCAG 1.4.12's figures), set on every element as a reader's
+        # bookmarklet does, on a wide screen.
+        self.browser.set_viewport(1280, 800)
+        try:
+            self.load()
+            self.browser.run("""for (const e of document.querySelectorAll('*')) {
+                    e.style.setProperty('line-height', '1.5', 'important');
+                    e.style.setProperty('letter-spacing', '0.12em', 'important');
+                    e.style.setProperty('word-spacing', '0.16em', 'important');
+                }
+                for (const p of document.querySelectorAll('p')) p.style.setProperty('margin-bottom', '2em', 'important');""")
+            self.browser.wait_for("parseFloat(getComputedStyle(Form1).getPropertyValue('--caption-room')) > 0")
+            overlaps = self.js("""(() => {
+                const box = (e) => e.getBoundingClientRect();
+                const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                const window = box(Form1), controls = [...Form1.querySelectorAll('input, button')];
+                return [...Form1.querySelectorAll('.label')].flatMap((label) => [
+                    ...controls.filter((c) => meet(box(label), box(c))).map((c) => [label.id, c.id]),
+                    ...(box(label).right > window.right || box(label).bottom > window.bottom ? [[label.id, 'Form1']] : [])]);
+            })()""")
+            self.assertEqual(overlaps, [])
+            self.assertEqual(self.value("tav"), "")
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), STARTUP_RESULT)
+        finally:
+            self.browser.set_viewport(800, 600)
+
     # The keyboard.
 
     def test_tab_order_wraps_and_selects_what_it_enters(self):

@@ -17,7 +17,8 @@ from page_checks import EngineTest, axe_violations, engine_from_command_line, pa
 
 PAGE_URL = None  # set from the command line
 ENGINE = None
-PHONES = ((320, 640), (360, 640), (375, 667))
+# Upright, and on their side, where the window at its place would not fit.
+PHONES = ((320, 640), (360, 640), (375, 667), (640, 360), (844, 390))
 CONTROLS = ("loket", "hajt", "szog", "Button1", "tav")
 FIELDS = ("loket", "hajt", "szog", "tav")
 
@@ -49,6 +50,8 @@ class PhoneTest(EngineTest):
         return self.js(f"{BOX}(document.getElementById('{element_id}'))")
 
     def tap_on(self, element_id):
+        """A tap on the element, scrolled to first where it is off the screen, as a person does."""
+        self.js(f"document.getElementById('{element_id}').scrollIntoView({{block: 'nearest'}})")
         box = self.box(element_id)
         x, y = box["left"] + box["width"] / 2, box["top"] + box["height"] / 2
         if self.browser.cannot("touch"):
@@ -67,6 +70,13 @@ class PhoneTest(EngineTest):
 
     def assert_fits(self):
         self.assertLessEqual(self.js("document.documentElement.scrollWidth"), self.js("innerWidth"))
+
+    def assert_in_view(self, element_id):
+        """The element lies wholly in what the screen shows (above an on-screen keyboard)."""
+        box = self.box(element_id)
+        top, height = self.js("[visualViewport.offsetTop, visualViewport.height]")
+        self.assertGreaterEqual(box["top"], top, element_id)
+        self.assertLessEqual(box["bottom"], top + height, element_id)
 
     def test_one_column_that_fits(self):
         for width, height in PHONES:
@@ -100,7 +110,29 @@ class PhoneTest(EngineTest):
                 self.tap_on("Button1")
                 self.assertEqual(self.js("tav.value"), "9.15657783973793E16")
                 self.assertLessEqual(self.js("tav.scrollWidth"), self.js("tav.clientWidth"))
+                self.assert_in_view("tav")
                 self.assert_fits()
+
+    def test_go_shows_the_result_above_the_keyboard(self):
+        # With the keyboard up, a 360 x 740 phone shows about 440 px; Go from each field.
+        for field in ("loket", "hajt", "szog"):
+            with self.subTest(field=field):
+                self.load(360, 440)
+                self.enter_by_taps(field, "100")
+                self.browser.press("Enter")
+                self.assertTrue(self.js("tav.value"))
+                self.assert_in_view("tav")
+                self.assertEqual(self.js("document.activeElement.id"), field)
+
+    def test_a_tap_beside_the_controls_lets_the_keyboard_close(self):
+        self.needs("touch")
+        self.load(*PHONES[1])
+        for beside in ("Label1", "Label3"):  # the subtitle, a caption
+            with self.subTest(beside=beside):
+                self.tap_on("hajt")
+                self.assertEqual(self.js("document.activeElement.id"), "hajt")
+                self.tap_on(beside)
+                self.assertEqual(self.js("document.activeElement"), self.js("document.body"))
 
     def test_failure_box_fits_and_is_centred(self):
         for width, height in PHONES:
@@ -113,7 +145,9 @@ class PhoneTest(EngineTest):
                 self.assertGreaterEqual(box["left"], 0)
                 self.assertLessEqual(box["right"], width)
                 self.assertLessEqual(box["bottom"], height)
-                self.assertAlmostEqual(box["left"], width - box["right"], delta=1)
+                # Centred in what the page shows, beside a scroll bar that takes room (Firefox's).
+                shown = self.js("document.documentElement.clientWidth")
+                self.assertAlmostEqual(box["left"], shown - box["right"], delta=1)
                 self.assertAlmostEqual(box["top"], height - box["bottom"], delta=1)
                 ok = self.box("failureOk")
                 self.assertGreaterEqual((ok["width"], ok["height"]), (44, 44))
