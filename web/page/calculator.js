@@ -96,8 +96,22 @@ function calculate(core, texts) {
     const bytes = core.HEAPU8.subarray(text, text + core._kalvadur_text_length());
     // A message that quotes an entry comes in three parts: the entry between the rest.
     const quoted = core._kalvadur_quoted_length();
-    const parts = quoted ? [bytes.subarray(0, 1), bytes.subarray(1, 1 + quoted), bytes.subarray(1 + quoted)] : [];
-    return {failed, text: decoder.decode(bytes), parts: parts.map((part) => decoder.decode(part))};
+    if (!quoted) return {failed, text: decoder.decode(bytes), parts: []};
+    const parts = [bytes.subarray(0, 1), bytes.subarray(1, 1 + quoted), bytes.subarray(1 + quoted)].map(
+        (part) => decoder.decode(part));
+    return {failed, text: parts.join(''), parts};
+}
+
+// A long quoted entry (a pasted megabyte) is shown as the desktop's box
+// shows it: its first and last thousand characters around a line with an
+// ellipsis, so that the box comes up and goes at once.
+const SHOWN_CHARACTERS = 2000;
+function shownPartOf(entry) {
+    if (entry.length <= SHOWN_CHARACTERS) return entry;
+    // A cut never splits a surrogate pair.
+    const cut = (at) => (/[\uDC00-\uDFFF]/.test(entry[at]) ? at - 1 : at);
+    const half = SHOWN_CHARACTERS / 2;
+    return `${entry.slice(0, cut(half))}\n\u2026\n${entry.slice(cut(entry.length - half))}`;
 }
 
 let core = null;
@@ -200,7 +214,7 @@ okButton.addEventListener('click', button1Click);
 function showFailure(outcome, focused) {
     if (outcome.parts.length) {
         const entry = document.createElement('bdi');
-        entry.textContent = outcome.parts[1];
+        entry.textContent = shownPartOf(outcome.parts[1]);
         failureMessage.replaceChildren(outcome.parts[0], entry, outcome.parts[2]);
     } else {
         failureMessage.textContent = outcome.text;

@@ -7,6 +7,7 @@ says why.
     /usr/bin/python3 web/tests/page_test.py PAGE_DIR ENGINE [unittest options]
 """
 
+import json
 import pathlib
 import shutil
 import sys
@@ -401,18 +402,40 @@ class PageTest(EngineTest):
         if not self.browser.cannot("devtools"):
             self.assertIn(("StaticText", "Hengertérfogat: 343.47 cm3", None), self.accessibility_nodes())
 
+    def paste_into_bore(self, text):
+        """Copies a text from another field and pastes it over the bore field's whole text."""
+        self.js(f"""(() => {{ const t = document.createElement('textarea');
+            t.id = 'clip'; t.value = {json.dumps(text)}; document.body.append(t); t.select(); }})()""")
+        self.browser.press("c", CTRL, commands=["copy"])
+        self.js("(clip.remove(), loket.focus(), loket.select())")
+        self.browser.press("v", CTRL, commands=["paste"])
+
     def test_pasted_text_keeps_its_first_line(self):
         self.load()
-        for copied in ("\\r\\n", "\\n", "\\u2028", "\\u2029"):
-            with self.subTest(line_break=copied):
-                self.js(f"""(() => {{ const t = document.createElement('textarea');
-                    t.id = 'clip'; t.value = '12.5{copied}34'; document.body.append(t); t.select(); }})()""")
-                self.browser.press("c", CTRL, commands=["copy"])
-                self.js("(clip.remove(), loket.focus(), loket.select())")
-                self.browser.press("v", CTRL, commands=["paste"])
+        for line_break in ("\r\n", "\n", "\u2028", "\u2029"):
+            with self.subTest(line_break=line_break):
+                self.paste_into_bore(f"12.5{line_break}34")
                 self.assertEqual(self.value("loket"), "12.5")
                 self.press("Enter")
                 self.assertEqual(self.value("tav"), "15.95")
+
+    def test_a_long_entry_is_shown_cut_around_an_ellipsis(self):
+        # The first and last thousand characters; a cut never splits a surrogate pair.
+        smile = "\U0001F600"
+        rows = (("A" * 1500 + "B" * 1500, "A" * 1000, "B" * 1000),
+                ("A" * 999 + smile + "B" * 2000 + smile + "C" * 999, "A" * 999, smile + "C" * 999),
+                ("D" * 2000, "D" * 2000, None))
+        for entry, head, tail in rows:
+            with self.subTest(length=len(entry)):
+                self.load()
+                self.paste_into_bore(entry)
+                self.assertEqual(len(self.value("loket")), len(entry))
+                self.press("Enter")
+                shown = head if tail is None else f"{head}\n\u2026\n{tail}"
+                self.assertEqual(self.failure_box(), f"'{shown}' is not a valid floating point value.")
+                self.assertLessEqual(self.js("failureBox.getBoundingClientRect().bottom"), self.js("innerHeight"))
+                self.press("Enter")
+                self.assertEqual((self.failure_box(), self.focused()), (None, "loket"))
 
     def test_click_on_the_background_keeps_the_focus(self):
         self.load()

@@ -13,7 +13,10 @@
   Chromium, the page's whole OK (texts in and out, the result field), and
   the same C++ loop native and as WebAssembly under node, each as a ratio to
   native; the goal is 2 times native. The four take turns for ROUNDS rounds
-  (7), and each figure is its best round.
+  (7), and each figure is its best round;
+- a long entry (1 MB, --long-entry): paste, Enter and closing the failure
+  box, each the median of ROUNDS rounds beside a bare page with plain fields
+  in the same run (long_entry.py); the goal is 300 ms over the bare page.
 
     /usr/bin/python3 web/tools/bench.py PAGE_DIR [--loads N] [--rounds N] [--native-loop EXE --wasm-loop JS]
 """
@@ -28,10 +31,12 @@ import urllib.parse
 
 from browsers import open_browser
 from local_server import LocalServer
+from long_entry import long_entry_figures
 
 GOAL_GZIP_BYTES = 150 * 1024
 GOAL_READY_RATIO = 1.5
 GOAL_NATIVE_RATIO = 2.0
+GOAL_LONG_ENTRY_MS = 300
 
 
 def loaded_files(browser, url, page):
@@ -126,6 +131,16 @@ def computation_rounds(browser, native_loop, wasm_loop, rounds):
     return {way: min(times) if times else None for way, times in figures.items()}
 
 
+def print_long_entry(browser, url, options):
+    browser.send("Emulation.setLocaleOverride", locale="en-US")
+    figures = long_entry_figures(browser, url, options.long_entry, options.rounds)
+    print(f"A long entry ({options.long_entry} characters), the median of {options.rounds} rounds beside a bare page:")
+    for step, (page, bare) in figures.items():
+        over = page - bare
+        print(f"  {step:<6} {page:7.0f} ms, a bare page {bare:7.0f} ms: {over:+6.0f} ms "
+              f"({'within' if over <= GOAL_LONG_ENTRY_MS else 'OVER'} the goal of +{GOAL_LONG_ENTRY_MS} ms)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("page", type=pathlib.Path)
@@ -133,9 +148,16 @@ def main():
     parser.add_argument("--native-loop")
     parser.add_argument("--wasm-loop")
     parser.add_argument("--rounds", type=int, default=7)
+    parser.add_argument("--long-entry", type=int, default=1_000_000, help="characters (0: not measured)")
+    parser.add_argument("--only-long-entry", action="store_true")
     options = parser.parse_args()
     page = options.page.resolve()
     file_url = (page / "index.html").as_uri()
+
+    if options.only_long_entry:
+        with open_browser("chromium") as browser:
+            print_long_entry(browser, file_url, options)
+        return
 
     with tempfile.TemporaryDirectory() as blank_folder:
         blank = pathlib.Path(blank_folder) / "index.html"
@@ -155,6 +177,8 @@ def main():
             from_blank_worker, from_http = paired_ready_times(browser, blank_url, page_url, options.loads)
             files = loaded_files(browser, server.url + "index.html", page)
             figures = computation_rounds(browser, options.native_loop, options.wasm_loop, options.rounds)
+            if options.long_entry:
+                print_long_entry(browser, file_url, options)
 
     print("Page weight (every file the page loads):")
     total_raw = total_gzip = 0
