@@ -23,8 +23,11 @@ const TRY_CATCH_ALL = [0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 
     0x0a, 8, 1, 6, 0, 0x06, 0x40, 0x19, 0x0b, 0x0b];
 function whyNoCore() {
     try {
-        new WebAssembly.Module(new Uint8Array(TRY_CATCH_ALL));
-        return null;
+        // Validating compiles no code; only a module that fails is compiled, for the reason.
+        const probe = new Uint8Array(TRY_CATCH_ALL);
+        if (WebAssembly.validate(probe)) return null;
+        new WebAssembly.Module(probe);
+        return 'CompileError: WebAssembly exceptions are not supported';
     } catch (error) {
         return String(error);
     }
@@ -135,6 +138,7 @@ function loadCore() {
     });
     coreReady.then(
         () => {
+            focusAtStart();
             window.kalvadurReadyAt = performance.now();
             document.documentElement.dataset.ready = 'true';
             keepForOffline();
@@ -165,8 +169,15 @@ function cannotRun(error) {
 // use offline, once it is ready so as not to compete with its start; opened
 // from the disk it works alone and installs none.
 function keepForOffline() {
-    if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    if (!('serviceWorker' in navigator && location.protocol.startsWith('http'))) return;
+    // Its registration is a long task of its own on a phone: it waits until the
+    // page has loaded and the browser is idle.
+    const register = () => navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(register, {timeout: 2000}) : setTimeout(register));
+    if (document.readyState === 'complete')
+        whenIdle();
+    else
+        window.addEventListener('load', whenIdle, {once: true});
 }
 
 // The result field shows the beginning of its text, however long.
@@ -365,8 +376,18 @@ if (window.ResizeObserver) {
     for (const [caption] of captionsBeforeFields) watcher.observe(caption);
 }
 
-// At start the focus is in the bore field, its text selected.
+// At start the focus is in the bore field, its text selected: in a task of
+// its own, so that the page's first style and layout, which the focus needs,
+// do not lengthen this script's task; at the latest when the core is ready.
+let focusedAtStart = false;
+function focusAtStart() {
+    if (focusedAtStart || coreFailed) return;
+    focusedAtStart = true;
+    // Not where the user has already put the focus.
+    if (document.activeElement !== document.body) return;
+    bore.focus();
+    bore.select();
+}
 loadCore();
-bore.focus();
-bore.select();
+setTimeout(focusAtStart);
 })();
