@@ -10,9 +10,12 @@
 #   scripts/install-deps.sh cross       the core on other processors and systems
 #                                       (scripts/cross-check.sh)
 #   scripts/install-deps.sh web         the browser edition and its tests
+#   scripts/install-deps.sh web-bench   the browser edition's benchmark
+#                                       (scripts/web-bench.sh)
 #
 # For the browser edition's tests (web, and test, which runs them) it also
-# installs the npm packages pinned in web/tests/package-lock.json with npm ci.
+# installs the npm packages pinned in web/tests/package-lock.json with npm ci;
+# for its benchmark, those of web/bench/package-lock.json too (Lighthouse).
 #
 # Several sets may be named at once. apt-get runs as root, through sudo when
 # you are not root, and shows its progress.
@@ -46,6 +49,7 @@ sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
 sets[package]="${build[*]} dpkg-dev file"
 sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"
 sets[bench]="cmake ninja-build g++ libbenchmark-dev"
+sets[web-bench]="${sets[web]} ${sets[bench]}"
 # The cross compilers, qemu-user, wine and the GoogleTest sources to build for
 # each target; the tools of the source checks and of the installed core's
 # test, which run in each target's suite too.
@@ -59,7 +63,7 @@ sets[cross]="cmake ninja-build make g++ clang googletest pkg-config clang-format
 # when the lockfile has changed since it last ran.
 npm_packages() {
   local folder stamp
-  folder=$(cd "$(dirname "$0")/../web/tests" && pwd)
+  folder=$(cd "$(dirname "$0")/../$1" && pwd)
   stamp=$folder/node_modules/.installed-lock.json
   cmp -s "$folder/package-lock.json" "$stamp" && return 0
   (cd "$folder" && npm ci --no-audit --no-fund)
@@ -67,12 +71,12 @@ npm_packages() {
 }
 
 if [ $# -eq 0 ]; then
-  echo "usage: $0 run|test|package|ci-extras|bench|cross|web..." >&2
+  echo "usage: $0 run|test|package|ci-extras|bench|cross|web|web-bench..." >&2
   exit 2
 fi
 packages=()
 for name in "$@"; do
-  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench, cross, web)" >&2; exit 2; }
+  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench, cross, web, web-bench)" >&2; exit 2; }
   read -r -d '' -a listed <<<"${sets[$name]}" || true
   packages+=("${listed[@]}")
 done
@@ -91,7 +95,7 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
 done
 # npm comes with node from some sources and as Debian's own package otherwise.
 for name in "$@"; do
-  case "$name" in web | test) command -v npm >/dev/null 2>&1 || missing+=(npm) ;; esac
+  case "$name" in web | web-bench | test) command -v npm >/dev/null 2>&1 || missing+=(npm) ;; esac
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -101,6 +105,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+tests_installed=
 for name in "$@"; do
-  case "$name" in web | test) npm_packages; break ;; esac
+  case "$name" in
+    web | test) [ -n "$tests_installed" ] || npm_packages web/tests; tests_installed=1 ;;
+    web-bench) [ -n "$tests_installed" ] || npm_packages web/tests; tests_installed=1; npm_packages web/bench ;;
+  esac
 done
