@@ -2,15 +2,25 @@
 // The oldest browser versions that can run the page, from @mdn/browser-compat-data
 // (pinned in web/tests): for each browser, the latest first version among the
 // features the page cannot do without, and which feature sets it. README's
-// browser minimum is this script's output.
-//   node web/tools/browser_minimum.js
+// browser minimum is this script's output; with --check, it checks that the
+// texts which name the minimum (README, the page's notice) name these
+// versions, for Chrome, Edge, Firefox and Safari (macOS and iOS alike).
+//   node web/tools/browser_minimum.js [--check FILE...]
 'use strict';
+
+const fs = require('node:fs');
 
 const path = require('node:path');
 const {createRequire} = require('node:module');
 
 const testsRequire = createRequire(path.join(__dirname, '..', 'tests', 'package.json'));
-const data = testsRequire('@mdn/browser-compat-data');
+let data;
+try {
+    data = testsRequire('@mdn/browser-compat-data');
+} catch {
+    console.log('SKIPPED: @mdn/browser-compat-data is not installed (scripts/install-deps.sh web installs it)');
+    process.exit(77);
+}
 
 // What the page relies on, and what for.
 const FEATURES = {
@@ -53,21 +63,49 @@ function support(feature) {
     return compat.__compat.support;
 }
 
-console.log(`@mdn/browser-compat-data ${data.__meta.version}`);
-for (const browser of BROWSERS) {
-    let minimum = null;
-    let setBy = null;
-    for (const feature of Object.keys(FEATURES)) {
-        const version = firstVersion(support(feature)[browser]);
-        if (version === null) {
-            minimum = 'none';
-            setBy = feature;
-            break;
+// {browser: [its minimum version, the feature that sets it]}
+function minimums() {
+    const found = {};
+    for (const browser of BROWSERS) {
+        let minimum = null;
+        let setBy = null;
+        for (const feature of Object.keys(FEATURES)) {
+            const version = firstVersion(support(feature)[browser]);
+            if (version === null) {
+                minimum = 'none';
+                setBy = feature;
+                break;
+            }
+            if (minimum === null || compare(version, minimum) > 0) {
+                minimum = version;
+                setBy = feature;
+            }
         }
-        if (minimum === null || compare(version, minimum) > 0) {
-            minimum = version;
-            setBy = feature;
+        found[browser] = [minimum, setBy];
+    }
+    return found;
+}
+
+// The versions that a text names after each browser's name, where it first names it.
+const NAMED = {chrome: 'Chrome', edge: 'Edge', firefox: 'Firefox', safari: 'Safari', safari_ios: 'Safari'};
+function check(files, found) {
+    let wrong = 0;
+    for (const file of files) {
+        const text = fs.readFileSync(file, 'utf8');
+        for (const [browser, name] of Object.entries(NAMED)) {
+            const named = text.match(new RegExp(`${name}\\D*?(\\d+(?:\\.\\d+)?)`));
+            const expected = found[browser][0];
+            if (!named || named[1] !== expected) {
+                console.log(`${file}: ${name} ${named ? named[1] : '(not named)'}, but the data says ${expected}`);
+                ++wrong;
+            }
         }
     }
-    console.log(`${data.browsers[browser].name} ${minimum}: ${setBy} (${FEATURES[setBy]})`);
+    return wrong;
 }
+
+const found = minimums();
+console.log(`@mdn/browser-compat-data ${data.__meta.version}`);
+for (const [browser, [minimum, setBy]] of Object.entries(found))
+    console.log(`${data.browsers[browser].name} ${minimum}: ${setBy} (${FEATURES[setBy]})`);
+if (process.argv[2] === '--check') process.exitCode = check(process.argv.slice(3), found) ? 1 : 0;
