@@ -4,12 +4,13 @@ text against what it is drawn on, in the page as it stands; the built
 page's folder and the engine from the command line; a test case that says
 why it skips what its engine cannot do."""
 
+import contextlib
 import pathlib
 import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tools"))
-from browsers import ENGINES, missing  # noqa: E402
+from browsers import ENGINES, missing, open_browser  # noqa: E402
 
 # Installed by scripts/install-deps.sh (npm ci in web/tests), never by a test.
 AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
@@ -86,6 +87,16 @@ class EngineTest(unittest.TestCase):
         reason = self.browser.cannot(feature)
         if reason:
             self.skipTest(f"{self.browser.engine}: {reason}")
+
+    @contextlib.contextmanager
+    def dark_browser(self):
+        """self.browser is, for a while, a browser of the same engine on a dark desktop."""
+        kept = self.browser
+        with open_browser(kept.engine, scheme="dark") as self.browser:
+            try:
+                yield
+            finally:
+                self.browser = kept
 
     def set_locale(self, locale):
         """The browser's language and number format; en-US is every engine's own."""

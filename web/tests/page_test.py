@@ -69,12 +69,8 @@ class PageTest(EngineTest):
     def tearDownClass(cls):
         cls.browser.close()
 
-    def load(self, locale="en-US", scheme="light", url=None):
+    def load(self, locale="en-US", url=None):
         self.set_locale(locale)
-        if scheme != "light":
-            self.needs("scheme")
-        if not self.browser.cannot("scheme"):
-            self.browser.color_scheme(scheme)
         self.browser.navigate(url or PAGE_URL)
         self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "true")
 
@@ -453,26 +449,31 @@ class PageTest(EngineTest):
     # The page.
 
     def test_dark_scheme_reads_at_four_and_a_half_to_one(self):
-        self.load(scheme="dark")
-        self.assertEqual(self.js("matchMedia('(prefers-color-scheme: dark)').matches"), True)
-        self.replace_text("abc")
-        self.press("Enter")
-        contrasts = text_contrasts(self.browser)
+        with self.dark_browser():
+            self.load()
+            self.assertEqual(self.js("matchMedia('(prefers-color-scheme: dark)').matches"), True)
+            self.replace_text("abc")
+            self.press("Enter")
+            contrasts = text_contrasts(self.browser)
         self.assertTrue({"Label6", "Label3", "loket", "Button1", "failureMessage"} <= {e for e, _ in contrasts})
         self.assertEqual([(e, round(c, 2)) for e, c in contrasts if c < 4.5], [])
         # On a light desktop the window keeps its own colours: black on the system's face.
         self.load()
         self.assertEqual(self.js("getComputedStyle(Label3).color"), "rgb(0, 0, 0)")
 
+    def axe_in_both_states(self):
+        """axe-core's violations at start and with the failure box up."""
+        self.load()
+        found = axe_violations(self.browser)
+        self.replace_text("abc")
+        self.press("Enter")
+        self.assertTrue(self.failure_box())
+        return found + axe_violations(self.browser)
+
     def test_axe_finds_nothing(self):
-        for scheme in ("light", "dark"):
-            with self.subTest(scheme=scheme):
-                self.load(scheme=scheme)
-                self.assertEqual(axe_violations(self.browser), [])
-                self.replace_text("abc")
-                self.press("Enter")
-                self.assertTrue(self.failure_box())
-                self.assertEqual(axe_violations(self.browser), [])
+        self.assertEqual(self.axe_in_both_states(), [])
+        with self.dark_browser():
+            self.assertEqual(self.axe_in_both_states(), [])
 
     def test_strict_policy_and_nothing_from_the_network(self):
         self.needs("requests")

@@ -40,7 +40,6 @@ LIMITS = {
     "firefox": {
         "devtools": _DEVTOOLS,
         "locale": "no driver sets Firefox's number locale per page (its own is en-US)",
-        "scheme": "puppeteer emulates a colour scheme through the DevTools protocol only",
         "javascript": "Firefox's WebDriver BiDi cannot turn JavaScript off",
         "touch": "puppeteer's WebDriver BiDi has no touch screen emulation for Firefox",
     },
@@ -49,7 +48,6 @@ LIMITS = {
         "locale": "WebKitWebDriver sets no number locale (MiniBrowser's is en-US)",
         "touch": "WebKitWebDriver has no touch screen emulation",
         "preload": "WebKitWebDriver runs no script before the page's own",
-        "scheme": "WebKitWebDriver cannot emulate a dark colour scheme",
         "javascript": "WebKitWebDriver cannot turn JavaScript off",
         "requests": "WebKitWebDriver does not report the page's requests",
     },
@@ -193,7 +191,7 @@ class WebKitBrowser(Browser):
 
     engine = "webkit"
 
-    def __init__(self, width, height, timeout):
+    def __init__(self, width, height, timeout, arguments=()):
         from selenium import webdriver  # Debian's python3-selenium, here only where WebKit runs
 
         # Its WebKitGTK driver passes its options the old way, and says so at every start.
@@ -205,6 +203,8 @@ class WebKitBrowser(Browser):
             options = webdriver.WebKitGTKOptions()
             options.binary_location = EXECUTABLES["webkit"]
             options.add_argument("--automation")
+            for argument in arguments:
+                options.add_argument(argument)
             # The driver, and MiniBrowser after it, start with this process's environment.
             saved = os.environ.get("DISPLAY")
             os.environ["DISPLAY"] = display
@@ -332,14 +332,23 @@ def missing(engine):
     return ", ".join(absent) or None
 
 
-def open_browser(engine, width=800, height=600, timeout=30.0, settings=None):
+def open_browser(engine, width=800, height=600, timeout=30.0, settings=None, scheme="light"):
     """One browser of that engine with one page; close() ends it. Settings:
     {"args": [...]} more command-line arguments for chromium, {"prefs": {...}}
-    more preferences for firefox."""
+    more preferences for firefox. A "dark" scheme starts it on a dark desktop
+    (prefers-color-scheme: dark)."""
+    dark = scheme == "dark"
     if engine == "webkit":
         if settings:
             raise BrowserError("MiniBrowser takes no settings here")
-        return WebKitBrowser(width, height, timeout)
+        return WebKitBrowser(width, height, timeout, ["--dark-mode"] if dark else [])
+    if engine == "firefox" and dark:
+        settings = dict(settings or {})
+        # 0: dark, whatever the desktop.
+        settings["prefs"] = dict(settings.get("prefs", {}), **{"layout.css.prefers-color-scheme.content-override": 0})
     if engine in ("chromium", "firefox"):
-        return PuppeteerBrowser(engine, width, height, timeout, settings)
+        browser = PuppeteerBrowser(engine, width, height, timeout, settings)
+        if engine == "chromium" and dark:
+            browser.color_scheme("dark")
+        return browser
     raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
