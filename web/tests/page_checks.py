@@ -89,10 +89,11 @@ class EngineTest(unittest.TestCase):
             self.skipTest(f"{self.browser.engine}: {reason}")
 
     @contextlib.contextmanager
-    def dark_browser(self):
-        """self.browser is, for a while, a browser of the same engine on a dark desktop."""
+    def other_browser(self, **start):
+        """self.browser is, for a while, a browser of the same engine started otherwise
+        (open_browser's settings, scheme, javascript)."""
         kept = self.browser
-        with open_browser(kept.engine, scheme="dark") as self.browser:
+        with open_browser(kept.engine, **start) as self.browser:
             try:
                 yield
             finally:

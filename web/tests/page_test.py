@@ -449,7 +449,7 @@ class PageTest(EngineTest):
     # The page.
 
     def test_dark_scheme_reads_at_four_and_a_half_to_one(self):
-        with self.dark_browser():
+        with self.other_browser(scheme="dark"):
             self.load()
             self.assertEqual(self.js("matchMedia('(prefers-color-scheme: dark)').matches"), True)
             self.replace_text("abc")
@@ -472,7 +472,7 @@ class PageTest(EngineTest):
 
     def test_axe_finds_nothing(self):
         self.assertEqual(self.axe_in_both_states(), [])
-        with self.dark_browser():
+        with self.other_browser(scheme="dark"):
             self.assertEqual(self.axe_in_both_states(), [])
 
     def test_strict_policy_and_nothing_from_the_network(self):
@@ -494,14 +494,10 @@ class PageTest(EngineTest):
         self.assertEqual(self.js("refused"), [])
 
     def test_without_javascript_one_line_says_so(self):
-        self.needs("javascript")
-        self.browser.javascript(False)
-        try:
+        with self.other_browser(javascript=False):
             self.browser.navigate(PAGE_URL)
             said = self.js("[...document.querySelectorAll('p')].filter((p) => p.getClientRects().length)"
                            ".map((p) => p.textContent)")
-        finally:
-            self.browser.javascript(True)
         self.assertTrue(any("JavaScript" in line for line in said), said)
 
     def cannot_run_notice(self):
@@ -538,15 +534,10 @@ class PageTest(EngineTest):
         for setting, error in cases[ENGINE]:
             with self.subTest(setting=setting):
                 settings = {"args": setting} if ENGINE == "chromium" else {"prefs": setting}
-                with open_browser(ENGINE, settings=settings) as browser:
-                    self.browser, kept = browser, self.browser
-                    try:
-                        self.browser.navigate(PAGE_URL)
-                        self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"),
-                                         "unsupported")
-                        texts, reason = self.cannot_run_notice()
-                    finally:
-                        self.browser = kept
+                with self.other_browser(settings=settings):
+                    self.browser.navigate(PAGE_URL)
+                    self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "unsupported")
+                    texts, reason = self.cannot_run_notice()
                 self.assertIn("A Kalvadur itt nem tud számolni", texts)
                 self.assertTrue(any("Firefox 102" in text and "Safari 16" in text for text in texts), texts)
                 self.assertIn(error, reason)

@@ -40,7 +40,6 @@ LIMITS = {
     "firefox": {
         "devtools": _DEVTOOLS,
         "locale": "no driver sets Firefox's number locale per page (its own is en-US)",
-        "javascript": "Firefox's WebDriver BiDi cannot turn JavaScript off",
         "touch": "puppeteer's WebDriver BiDi has no touch screen emulation for Firefox",
     },
     "webkit": {
@@ -48,7 +47,6 @@ LIMITS = {
         "locale": "WebKitWebDriver sets no number locale (MiniBrowser's is en-US)",
         "touch": "WebKitWebDriver has no touch screen emulation",
         "preload": "WebKitWebDriver runs no script before the page's own",
-        "javascript": "WebKitWebDriver cannot turn JavaScript off",
         "requests": "WebKitWebDriver does not report the page's requests",
     },
 }
@@ -332,23 +330,31 @@ def missing(engine):
     return ", ".join(absent) or None
 
 
-def open_browser(engine, width=800, height=600, timeout=30.0, settings=None, scheme="light"):
+def open_browser(engine, width=800, height=600, timeout=30.0, settings=None, scheme="light", javascript=True):
     """One browser of that engine with one page; close() ends it. Settings:
     {"args": [...]} more command-line arguments for chromium, {"prefs": {...}}
     more preferences for firefox. A "dark" scheme starts it on a dark desktop
-    (prefers-color-scheme: dark)."""
+    (prefers-color-scheme: dark); javascript=False, with the pages' scripts off."""
     dark = scheme == "dark"
     if engine == "webkit":
         if settings:
             raise BrowserError("MiniBrowser takes no settings here")
-        return WebKitBrowser(width, height, timeout, ["--dark-mode"] if dark else [])
-    if engine == "firefox" and dark:
-        settings = dict(settings or {})
-        # 0: dark, whatever the desktop.
-        settings["prefs"] = dict(settings.get("prefs", {}), **{"layout.css.prefers-color-scheme.content-override": 0})
+        arguments = (["--dark-mode"] if dark else []) + ([] if javascript else ["--enable-javascript=false"])
+        return WebKitBrowser(width, height, timeout, arguments)
+    if engine == "firefox":
+        prefs = dict((settings or {}).get("prefs", {}))
+        if dark:
+            prefs["layout.css.prefers-color-scheme.content-override"] = 0  # dark, whatever the desktop
+        if not javascript:
+            prefs["javascript.enabled"] = False
+        settings = dict(settings or {}, prefs=prefs)
     if engine in ("chromium", "firefox"):
         browser = PuppeteerBrowser(engine, width, height, timeout, settings)
-        if engine == "chromium" and dark:
-            browser.color_scheme("dark")
+        if engine == "chromium":
+            # Chromium's are set for its page through the DevTools protocol.
+            if dark:
+                browser.color_scheme("dark")
+            if not javascript:
+                browser.javascript(False)
         return browser
     raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
