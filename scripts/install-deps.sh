@@ -31,9 +31,10 @@ sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10
 # emscripten, and the three engines that the page's tests drive: chromium
 # and firefox-esr (through puppeteer-core, from npm), WebKit's MiniBrowser
 # through its WebDriver with python3-selenium, under its own X server
-# (MiniBrowser has no headless mode), whose window xdotool gives the focus.
+# (MiniBrowser has no headless mode), whose window xdotool gives the focus;
+# Firefox's Hungarian, for a Firefox whose numbers are Hungarian.
 sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
-  webkit2gtk-driver python3-selenium xvfb xauth xdotool"
+  firefox-esr-l10n-hu webkit2gtk-driver python3-selenium xvfb xauth xdotool"
 # GoogleTest, Google Benchmark (built with the tests); the X server, the tools
 # that drive and read the window, the Wayland compositor and Qt's Wayland
 # platform; the accessibility bus and its Python client, a dark desktop

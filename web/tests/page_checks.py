@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tools"))
-from browsers import ENGINES, missing, open_browser  # noqa: E402
+from browsers import ENGINES, BrowserCannot, missing, open_browser  # noqa: E402
 
 # Installed by scripts/install-deps.sh (npm ci in web/tests), never by a test.
 AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
@@ -91,18 +91,24 @@ class EngineTest(unittest.TestCase):
     @contextlib.contextmanager
     def other_browser(self, **start):
         """self.browser is, for a while, a browser of the same engine started otherwise
-        (open_browser's settings, scheme, javascript)."""
+        (open_browser's settings, scheme, javascript, locale); a skip where it cannot be."""
         kept = self.browser
-        with open_browser(kept.engine, **start) as self.browser:
+        try:
+            other = open_browser(kept.engine, **start)
+        except BrowserCannot as reason:
+            self.skipTest(f"{kept.engine}: {reason}")
+        with other as self.browser:
             try:
                 yield
             finally:
                 self.browser = kept
 
     def set_locale(self, locale):
-        """The browser's language and number format; en-US is every engine's own."""
-        if locale != "en-US":
-            self.needs("locale")
-        if not self.browser.cannot("locale"):
-            self.browser.send("Emulation.setLocaleOverride")
-            self.browser.send("Emulation.setLocaleOverride", locale=locale)
+        """The browser's language and number format: the one it was started with, or
+        another where its driver sets one per page."""
+        if self.browser.cannot("locale"):
+            if locale != self.browser.locale:
+                self.needs("locale")
+            return
+        self.browser.send("Emulation.setLocaleOverride")
+        self.browser.send("Emulation.setLocaleOverride", locale=locale)

@@ -267,16 +267,17 @@ class PageTest(EngineTest):
     # The separator.
 
     def test_hungarian_separator(self):
-        self.load("hu-HU")
-        self.replace_text("58,5")
-        self.press("Enter")
-        self.assertEqual(self.value("tav"), "349,42")
-        self.press("Tab", times=5)
-        self.replace_text("58.5")
-        self.press("Enter")
-        self.assertEqual(self.failure_box(), "'58.5' is not a valid floating point value.")
-        self.press("Enter")
-        self.assertEqual(self.value("tav"), "349,42")
+        with self.other_browser(locale="hu-HU"):
+            self.load("hu-HU")
+            self.replace_text("58,5")
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), "349,42")
+            self.press("Tab", times=5)
+            self.replace_text("58.5")
+            self.press("Enter")
+            self.assertEqual(self.failure_box(), "'58.5' is not a valid floating point value.")
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), "349,42")
 
     def test_separator_is_read_again_when_the_window_gets_the_focus(self):
         self.needs("locale")

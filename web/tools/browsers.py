@@ -45,6 +45,7 @@ LIMITS = {
     "webkit": {
         "devtools": _DEVTOOLS,
         "locale": "WebKitWebDriver sets no number locale (MiniBrowser's is en-US)",
+        "start-locale": "MiniBrowser takes no number locale at start (its own is en-US)",
         "touch": "WebKitWebDriver has no touch screen emulation",
         "preload": "WebKitWebDriver runs no script before the page's own",
         "requests": "WebKitWebDriver does not report the page's requests",
@@ -56,10 +57,15 @@ class BrowserError(RuntimeError):
     pass
 
 
+class BrowserCannot(BrowserError):
+    """What an engine cannot be started with; the message says why."""
+
+
 class Browser:
     """What every engine offers; the subclasses drive one each."""
 
     engine = None
+    locale = "en-US"  # the language and number format it was started with
 
     def cannot(self, feature):
         """Why this engine cannot be asked for a feature, or None when it can."""
@@ -330,23 +336,33 @@ def missing(engine):
     return ", ".join(absent) or None
 
 
-def open_browser(engine, width=800, height=600, timeout=30.0, settings=None, scheme="light", javascript=True):
+def open_browser(engine, width=800, height=600, timeout=30.0, settings=None, scheme="light", javascript=True,
+                 locale="en-US"):
     """One browser of that engine with one page; close() ends it. Settings:
     {"args": [...]} more command-line arguments for chromium, {"prefs": {...}}
     more preferences for firefox. A "dark" scheme starts it on a dark desktop
-    (prefers-color-scheme: dark); javascript=False, with the pages' scripts off."""
+    (prefers-color-scheme: dark); javascript=False, with the pages' scripts off;
+    a locale, with that language and number format (BrowserCannot where the
+    engine cannot)."""
     dark = scheme == "dark"
     if engine == "webkit":
         if settings:
             raise BrowserError("MiniBrowser takes no settings here")
+        if locale != "en-US":
+            raise BrowserCannot(LIMITS["webkit"]["start-locale"])
         arguments = (["--dark-mode"] if dark else []) + ([] if javascript else ["--enable-javascript=false"])
-        return WebKitBrowser(width, height, timeout, arguments)
+        browser = WebKitBrowser(width, height, timeout, arguments)
+        browser.locale = locale
+        return browser
     if engine == "firefox":
         prefs = dict((settings or {}).get("prefs", {}))
         if dark:
             prefs["layout.css.prefers-color-scheme.content-override"] = 0  # dark, whatever the desktop
         if not javascript:
             prefs["javascript.enabled"] = False
+        if locale != "en-US":
+            # Firefox's own language (its language pack, firefox-esr-l10n-*) sets its number format.
+            prefs.update({"intl.locale.requested": locale.split("-")[0], "intl.accept_languages": locale})
         settings = dict(settings or {}, prefs=prefs)
     if engine in ("chromium", "firefox"):
         browser = PuppeteerBrowser(engine, width, height, timeout, settings)
@@ -356,5 +372,7 @@ def open_browser(engine, width=800, height=600, timeout=30.0, settings=None, sch
                 browser.color_scheme("dark")
             if not javascript:
                 browser.javascript(False)
+            browser.send("Emulation.setLocaleOverride", locale=locale)
+        browser.locale = locale
         return browser
     raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
