@@ -365,15 +365,19 @@ class PageTest(EngineTest):
         self.assertEqual((self.focused(), self.failure_box()), ("loket", None))
 
     def test_failure_message_is_english_with_the_entry_set_apart(self):
-        # A right-to-left override in the entry must not turn the English text around it.
-        entry = "\u202eabc"
-        self.load()
-        self.browser.insert_text(entry)
-        self.press("Enter")
-        self.assertEqual(self.failure_box(), f"'{entry}' is not a valid floating point value.")
-        self.assertEqual(self.js("failureMessage.closest('[lang]').lang"), "en")
-        self.assertEqual(self.js("[...failureMessage.querySelectorAll('bdi')].map(b => b.textContent)"), [entry])
-        self.assertEqual(self.js("failureMessage.firstChild.data"), "'")
+        # A right-to-left override in the entry must not turn the English text around it, and
+        # markup in it is shown as typed, never made into elements.
+        for entry in ("\u202eabc", "<b>5</b><img src=x onerror=window.ran=1>"):
+            with self.subTest(entry=entry):
+                self.load()
+                self.paste_into_bore(entry)
+                self.press("Enter")
+                self.assertEqual(self.failure_box(), f"'{entry}' is not a valid floating point value.")
+                self.assertEqual(self.js("failureMessage.closest('[lang]').lang"), "en")
+                self.assertEqual(self.js("[...failureMessage.querySelectorAll('*')].map(e => [e.tagName, e.textContent])"),
+                                 [["BDI", entry]])
+                self.assertEqual(self.js("failureMessage.firstChild.data"), "'")
+                self.assertEqual(self.js("window.ran === undefined"), True)
 
     # The result field.
 
