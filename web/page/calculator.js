@@ -17,7 +17,7 @@ function fromBase64(text) {
 }
 // Whether this browser can run the core at all: WebAssembly, with the
 // exception instructions that the core's failures are made of. A module of
-// one function with a try and a catch_all is compiled for it, and the
+// one function with a try and a catch_all is validated for it; the
 // browser's own error is the reason when it cannot.
 const TRY_CATCH_ALL = [0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0,
     0x0a, 8, 1, 6, 0, 0x06, 0x40, 0x19, 0x0b, 0x0b];
@@ -180,7 +180,6 @@ function keepForOffline() {
         window.addEventListener('load', whenIdle, {once: true});
 }
 
-// The result field shows the beginning of its text, however long.
 // On a phone the on-screen keyboard hides the lower part of the page: the
 // result is brought into what it leaves visible.
 function bringIntoView(element) {
@@ -191,6 +190,7 @@ function bringIntoView(element) {
     if (box.top < top || box.bottom > top + height) element.scrollIntoView({block: 'nearest'});
 }
 
+// The result field shows the beginning of its text, however long.
 function showResult(text) {
     result.value = text;
     result.setSelectionRange(0, 0);
