@@ -10,9 +10,12 @@
 #   scripts/install-deps.sh cross       the core on other processors and systems
 #                                       (scripts/cross-check.sh)
 #   scripts/install-deps.sh web         the browser edition and its tests
+#   scripts/install-deps.sh web-bench   the browser edition's benchmark
+#                                       (scripts/web-bench.sh)
 #
 # For the browser edition's tests (web, and test, which runs them) it also
-# installs the npm packages pinned in web/tests/package-lock.json with npm ci.
+# installs the npm packages pinned in web/tests/package-lock.json with npm ci;
+# for its benchmark, those of web/bench/package-lock.json too (Lighthouse).
 #
 # Several sets may be named at once. apt-get runs as root, through sudo when
 # you are not root, and shows its progress.
@@ -25,8 +28,13 @@ declare -A sets
 # The fonts the window's layout asks for, and Qt's translations of its own
 # texts (the fields' context menu) into the desktop's language.
 sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n"
-# emscripten, and chromium and python3-websocket for the page's tests.
-sets[web]="cmake ninja-build make g++ python3 emscripten chromium python3-websocket"
+# emscripten, and the three engines that the page's tests drive: chromium
+# and firefox-esr (through puppeteer-core, from npm), WebKit's MiniBrowser
+# through its WebDriver with python3-selenium, under its own X server
+# (MiniBrowser has no headless mode), whose window xdotool gives the focus;
+# Firefox's Hungarian, for a Firefox whose numbers are Hungarian.
+sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
+  firefox-esr-l10n-hu webkit2gtk-driver python3-selenium xvfb xauth xdotool"
 # GoogleTest, Google Benchmark (built with the tests); the X server, the tools
 # that drive and read the window, the Wayland compositor and Qt's Wayland
 # platform; the accessibility bus and its Python client, a dark desktop
@@ -42,6 +50,7 @@ sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
 sets[package]="${build[*]} dpkg-dev file"
 sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"
 sets[bench]="cmake ninja-build g++ libbenchmark-dev"
+sets[web-bench]="${sets[web]} ${sets[bench]}"
 # The cross compilers, qemu-user, wine and the GoogleTest sources to build for
 # each target; the tools of the source checks and of the installed core's
 # test, which run in each target's suite too.
@@ -49,12 +58,13 @@ sets[cross]="cmake ninja-build make g++ clang googletest pkg-config clang-format
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
   qemu-user wine wine64"
 
-# The npm packages that the page's tests inject (axe-core), pinned with their
+# The npm packages of the page's tests (axe-core, which they inject; puppeteer-core,
+# which drives chromium and firefox; the browsers' feature data), pinned with their
 # integrity hashes, for the sets that run those tests. npm ci runs again only
 # when the lockfile has changed since it last ran.
 npm_packages() {
   local folder stamp
-  folder=$(cd "$(dirname "$0")/../web/tests" && pwd)
+  folder=$(cd "$(dirname "$0")/../$1" && pwd)
   stamp=$folder/node_modules/.installed-lock.json
   cmp -s "$folder/package-lock.json" "$stamp" && return 0
   (cd "$folder" && npm ci --no-audit --no-fund)
@@ -62,12 +72,12 @@ npm_packages() {
 }
 
 if [ $# -eq 0 ]; then
-  echo "usage: $0 run|test|package|ci-extras|bench|cross|web..." >&2
+  echo "usage: $0 run|test|package|ci-extras|bench|cross|web|web-bench..." >&2
   exit 2
 fi
 packages=()
 for name in "$@"; do
-  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench, cross, web)" >&2; exit 2; }
+  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench, cross, web, web-bench)" >&2; exit 2; }
   read -r -d '' -a listed <<<"${sets[$name]}" || true
   packages+=("${listed[@]}")
 done
@@ -86,7 +96,7 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
 done
 # npm comes with node from some sources and as Debian's own package otherwise.
 for name in "$@"; do
-  case "$name" in web | test) command -v npm >/dev/null 2>&1 || missing+=(npm) ;; esac
+  case "$name" in web | web-bench | test) command -v npm >/dev/null 2>&1 || missing+=(npm) ;; esac
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -96,6 +106,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+tests_installed=
 for name in "$@"; do
-  case "$name" in web | test) npm_packages; break ;; esac
+  case "$name" in
+    web | test) [ -n "$tests_installed" ] || npm_packages web/tests; tests_installed=1 ;;
+    web-bench) [ -n "$tests_installed" ] || npm_packages web/tests; tests_installed=1; npm_packages web/bench ;;
+  esac
 done

@@ -15,7 +15,25 @@ function fromBase64(text) {
     for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
     return decoded;
 }
-const compiledCore = (async () => {
+// Whether this browser can run the core at all: WebAssembly, with the
+// exception instructions that the core's failures are made of. A module of
+// one function with a try and a catch_all is validated for it; the
+// browser's own error is the reason when it cannot.
+const TRY_CATCH_ALL = [0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0,
+    0x0a, 8, 1, 6, 0, 0x06, 0x40, 0x19, 0x0b, 0x0b];
+function whyNoCore() {
+    try {
+        // Validating compiles no code; only a module that fails is compiled, for the reason.
+        const probe = new Uint8Array(TRY_CATCH_ALL);
+        if (WebAssembly.validate(probe)) return null;
+        new WebAssembly.Module(probe);
+        return 'CompileError: WebAssembly exceptions are not supported';
+    } catch (error) {
+        return String(error);
+    }
+}
+const browserCannot = whyNoCore();
+const compiledCore = browserCannot ? Promise.reject(new Error(browserCannot)) : (async () => {
     const encoded = document.getElementById('coreBinary').textContent.trim();
     return WebAssembly.compile(fromBase64(encoded));
 })();
@@ -81,8 +99,22 @@ function calculate(core, texts) {
     const bytes = core.HEAPU8.subarray(text, text + core._kalvadur_text_length());
     // A message that quotes an entry comes in three parts: the entry between the rest.
     const quoted = core._kalvadur_quoted_length();
-    const parts = quoted ? [bytes.subarray(0, 1), bytes.subarray(1, 1 + quoted), bytes.subarray(1 + quoted)] : [];
-    return {failed, text: decoder.decode(bytes), parts: parts.map((part) => decoder.decode(part))};
+    if (!quoted) return {failed, text: decoder.decode(bytes), parts: []};
+    const parts = [bytes.subarray(0, 1), bytes.subarray(1, 1 + quoted), bytes.subarray(1 + quoted)].map(
+        (part) => decoder.decode(part));
+    return {failed, text: parts.join(''), parts};
+}
+
+// A long quoted entry (a pasted megabyte) is shown as the desktop's box
+// shows it: its first and last thousand characters around a line with an
+// ellipsis, so that the box comes up and goes at once.
+const SHOWN_CHARACTERS = 2000;
+function shownPartOf(entry) {
+    if (entry.length <= SHOWN_CHARACTERS) return entry;
+    // A cut never splits a surrogate pair.
+    const cut = (at) => (/[\uDC00-\uDFFF]/.test(entry[at]) ? at - 1 : at);
+    const half = SHOWN_CHARACTERS / 2;
+    return `${entry.slice(0, cut(half))}\n\u2026\n${entry.slice(cut(entry.length - half))}`;
 }
 
 let core = null;
@@ -106,22 +138,56 @@ function loadCore() {
     });
     coreReady.then(
         () => {
+            focusAtStart();
             window.kalvadurReadyAt = performance.now();
             document.documentElement.dataset.ready = 'true';
             keepForOffline();
         },
-        () => {
-            document.documentElement.dataset.ready = 'failed';
+        (error) => {
+            cannotRun(error);
+            document.documentElement.dataset.ready = browserCannot ? 'unsupported' : 'failed';
         });
     return coreReady;
+}
+
+// Without its core the page says so in place of the window, so that nothing
+// is left that looks as if it could compute; the browser's own reason,
+// in English, goes beneath.
+let coreFailed = false;
+function cannotRun(error) {
+    byId('cannotRunWhy').textContent = browserCannot ?
+        'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.' :
+        'A számolómag nem töltődött be.';
+    byId('cannotRunReason').textContent = String(error);
+    coreFailed = true;
+    form.remove();
+    failureBox.remove();
+    byId('cannotRun').hidden = false;
 }
 
 // Served over http(s), the page installs a service worker that keeps it for
 // use offline, once it is ready so as not to compete with its start; opened
 // from the disk it works alone and installs none.
 function keepForOffline() {
-    if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    if (!('serviceWorker' in navigator && location.protocol.startsWith('http'))) return;
+    // Its registration is a long task of its own on a phone: it waits until the
+    // page has loaded and the browser is idle.
+    const register = () => navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(register, {timeout: 2000}) : setTimeout(register));
+    if (document.readyState === 'complete')
+        whenIdle();
+    else
+        window.addEventListener('load', whenIdle, {once: true});
+}
+
+// On a phone the on-screen keyboard hides the lower part of the page: the
+// result is brought into what it leaves visible.
+function bringIntoView(element) {
+    const view = window.visualViewport;
+    const top = view ? view.offsetTop : 0;
+    const height = view ? view.height : window.innerHeight;
+    const box = element.getBoundingClientRect();
+    if (box.top < top || box.bottom > top + height) element.scrollIntoView({block: 'nearest'});
 }
 
 // The result field shows the beginning of its text, however long.
@@ -129,6 +195,7 @@ function showResult(text) {
     result.value = text;
     result.setSelectionRange(0, 0);
     result.scrollLeft = 0;
+    bringIntoView(result);
     // Screen readers hear each result, the same one again too.
     resultNews.textContent = '';
     setTimeout(() => {
@@ -148,7 +215,7 @@ function button1Click() {
     if (core)
         run(core);
     else
-        loadCore().then(run, (error) => showFailure({text: String(error), parts: []}, focused));
+        loadCore().then(run, () => {});  // the start's failure is already shown in place
 }
 okButton.addEventListener('click', button1Click);
 
@@ -158,7 +225,7 @@ okButton.addEventListener('click', button1Click);
 function showFailure(outcome, focused) {
     if (outcome.parts.length) {
         const entry = document.createElement('bdi');
-        entry.textContent = outcome.parts[1];
+        entry.textContent = shownPartOf(outcome.parts[1]);
         failureMessage.replaceChildren(outcome.parts[0], entry, outcome.parts[2]);
     } else {
         failureMessage.textContent = outcome.text;
@@ -175,8 +242,12 @@ failureOk.addEventListener('click', () => failureBox.close());
 failureBox.addEventListener('mousedown', (event) => {
     if (event.target !== failureOk) event.preventDefault();
 });
+// The key pressed. WebKitGTK names Shift+Tab "Unidentified" (X's ISO_Left_Tab),
+// though its code is still Tab.
+const keyOf = (event) => (event.key === 'Unidentified' && event.code === 'Tab' ? 'Tab' : event.key);
+
 failureBox.addEventListener('keydown', (event) => {
-    if (event.key === 'Tab') {
+    if (keyOf(event) === 'Tab') {
         event.preventDefault();
         failureOk.focus();
     }
@@ -184,11 +255,17 @@ failureBox.addEventListener('keydown', (event) => {
 
 // An edit entered other than by a click has its whole text selected.
 let pointerFocus = false;
+// The kind of pointer that pressed last: a mouse, a finger or a pen.
+let pointerType = 'mouse';
+document.addEventListener('pointerdown', (event) => {
+    pointerType = event.pointerType;
+}, true);
 document.addEventListener('mousedown', (event) => {
     if (failureBox.contains(event.target)) return;
     // A click beside the controls, on the window or on the desktop behind
-    // it, leaves the focus where it is.
-    if (!tabOrder.includes(event.target)) event.preventDefault();
+    // it, leaves the focus where it is, so that Enter still computes. A
+    // finger's tap there lets the focus go, and the on-screen keyboard with it.
+    if (!tabOrder.includes(event.target) && pointerType !== 'touch' && pointerType !== 'pen') event.preventDefault();
     pointerFocus = true;
     setTimeout(() => {
         pointerFocus = false;
@@ -243,15 +320,16 @@ function stepCaret(edit, forward, extend) {
 // The keys the window handles before the focused control sees them. With
 // the focus nowhere (on the page itself), they act on the last control.
 document.addEventListener('keydown', (event) => {
-    if (event.isComposing || failureBox.open) return;
+    if (event.isComposing || failureBox.open || coreFailed) return;
     let control = event.target;
+    const key = keyOf(event);
     if (control === document.body || control === document.documentElement) {
-        if (event.key !== 'Enter' && event.key !== 'Tab') return;
+        if (key !== 'Enter' && key !== 'Tab') return;
         control = lastControl;
         control.focus();
     }
     if (!tabOrder.includes(control)) return;
-    const {key, shiftKey: shift, ctrlKey: ctrl, altKey: alt} = event;
+    const {shiftKey: shift, ctrlKey: ctrl, altKey: alt} = event;
     if (key === 'Enter') {
         // Taken with a modifier too, so that the focused button does not click.
         event.preventDefault();
@@ -278,8 +356,38 @@ document.addEventListener('keydown', (event) => {
 }, true);
 
 
-// At start the focus is in the bore field, its text selected.
+// The reader's own text spacing (wider letters and words) can make a caption
+// reach its field: the fields then move right until each caption ends a
+// little before its field.
+const CAPTION_GAP = 2;
+const captionsBeforeFields = [[byId('Label3'), bore], [byId('Label2'), stroke], [byId('Label4'), cylinders],
+    [byId('Label5'), result]];
+function makeRoomForCaptions() {
+    const style = getComputedStyle(form);
+    const room = parseFloat(style.getPropertyValue('--caption-room')) || 0;
+    // Only the window at its place has its captions beside the fields (a phone's are above them).
+    const beside = style.position === 'absolute';
+    const needed = !beside ? 0 : Math.max(0, ...captionsBeforeFields.map(([caption, field]) =>
+        caption.getBoundingClientRect().right + CAPTION_GAP - (field.getBoundingClientRect().left - room)));
+    if (Math.abs(needed - room) > 0.5) form.style.setProperty('--caption-room', `${Math.ceil(needed)}px`);
+}
+if (window.ResizeObserver) {
+    const watcher = new ResizeObserver(makeRoomForCaptions);
+    for (const [caption] of captionsBeforeFields) watcher.observe(caption);
+}
+
+// At start the focus is in the bore field, its text selected: in a task of
+// its own, so that the page's first style and layout, which the focus needs,
+// do not lengthen this script's task; at the latest when the core is ready.
+let focusedAtStart = false;
+function focusAtStart() {
+    if (focusedAtStart || coreFailed) return;
+    focusedAtStart = true;
+    // Not where the user has already put the focus.
+    if (document.activeElement !== document.body) return;
+    bore.focus();
+    bore.select();
+}
 loadCore();
-bore.focus();
-bore.select();
+setTimeout(focusAtStart);
 })();

@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: MIT
 """The browser edition as a person meets it: the built page opened from a
-file:// URL in headless Chromium, driven with real key events and clicks.
+file:// URL in one engine (chromium, firefox or webkit), driven with real key
+events and clicks. What an engine's driver cannot do, its test skips and
+says why.
 
-    /usr/bin/python3 web/tests/page_test.py PAGE_DIR [unittest options]
+    /usr/bin/python3 web/tests/page_test.py PAGE_DIR ENGINE [unittest options]
 """
 
+import json
 import pathlib
 import shutil
 import sys
@@ -14,12 +17,13 @@ import xml.etree.ElementTree as ElementTree
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "web" / "tools"))
-import cdp  # noqa: E402
-from cdp import ALT, CTRL, SHIFT  # noqa: E402
-from page_checks import axe_violations, page_from_command_line, text_contrasts  # noqa: E402
+from browsers import ALT, CTRL, SHIFT, open_browser  # noqa: E402
+from page_checks import EngineTest, axe_violations, engine_from_command_line, page_from_command_line  # noqa: E402
+from page_checks import text_contrasts  # noqa: E402
 
 PAGE = None  # index.html, from the command line
 PAGE_URL = None
+ENGINE = None  # from the command line
 STARTUP_RESULT = "343.47"  # 58, 65, 2
 LONG_BORE, LONG_RESULT = "947000000", "9.15657783973793E16"  # a result in scientific form
 
@@ -52,23 +56,21 @@ def desktop_layout():
     return controls, tab_order
 
 
-class PageTest(unittest.TestCase):
+class PageTest(EngineTest):
     @classmethod
     def setUpClass(cls):
-        cls.browser = cdp.Chromium()
+        cls.browser = open_browser(ENGINE)
         # Whatever the page's Content-Security-Policy refuses, from its first moment.
-        cls.browser.send("Page.enable")
-        cls.browser.send("Page.addScriptToEvaluateOnNewDocument", source="""window.refused = [];
-            document.addEventListener('securitypolicyviolation', (e) => refused.push(e.violatedDirective));""")
+        if not cls.browser.cannot("preload"):
+            cls.browser.preload("""window.refused = [];
+                document.addEventListener('securitypolicyviolation', (e) => refused.push(e.violatedDirective));""")
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
 
-    def load(self, locale="en-US", scheme="light", url=None):
-        self.browser.send("Emulation.setLocaleOverride")
-        self.browser.send("Emulation.setLocaleOverride", locale=locale)
-        self.browser.send("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": scheme}])
+    def load(self, locale="en-US", url=None):
+        self.set_locale(locale)
         self.browser.navigate(url or PAGE_URL)
         self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "true")
 
@@ -104,6 +106,7 @@ class PageTest(unittest.TestCase):
 
     def accessibility_nodes(self):
         """(role, name, description) of each node the accessibility tree exposes."""
+        self.needs("devtools")
         nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
         return [(n["role"]["value"], n.get("name", {}).get("value"), n.get("description", {}).get("value"))
                 for n in nodes if not n.get("ignored")]
@@ -152,6 +155,34 @@ class PageTest(unittest.TestCase):
         self.assertEqual([name for role, name, _ in nodes if role == "textbox"],
                          [controls[name][1]["accessibleName"] for name in edits])
         self.assertIn(("button", "OK", controls["Button1"][1]["accessibleDescription"]), nodes)
+
+    def test_text_spacing_covers_and_cuts_no_caption(self):
+        # The reader's own text spacing (WCAG 1.4.12's figures), set on every element as a reader's
+        # bookmarklet does, on a wide screen.
+        self.browser.set_viewport(1280, 800)
+        try:
+            self.load()
+            self.browser.run("""for (const e of document.querySelectorAll('*')) {
+                    e.style.setProperty('line-height', '1.5', 'important');
+                    e.style.setProperty('letter-spacing', '0.12em', 'important');
+                    e.style.setProperty('word-spacing', '0.16em', 'important');
+                }
+                for (const p of document.querySelectorAll('p')) p.style.setProperty('margin-bottom', '2em', 'important');""")
+            self.browser.wait_for("parseFloat(getComputedStyle(Form1).getPropertyValue('--caption-room')) > 0")
+            overlaps = self.js("""(() => {
+                const box = (e) => e.getBoundingClientRect();
+                const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                const window = box(Form1), controls = [...Form1.querySelectorAll('input, button')];
+                return [...Form1.querySelectorAll('.label')].flatMap((label) => [
+                    ...controls.filter((c) => meet(box(label), box(c))).map((c) => [label.id, c.id]),
+                    ...(box(label).right > window.right || box(label).bottom > window.bottom ? [[label.id, 'Form1']] : [])]);
+            })()""")
+            self.assertEqual(overlaps, [])
+            self.assertEqual(self.value("tav"), "")
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), STARTUP_RESULT)
+        finally:
+            self.browser.set_viewport(800, 600)
 
     # The keyboard.
 
@@ -236,29 +267,29 @@ class PageTest(unittest.TestCase):
     # The separator.
 
     def test_hungarian_separator(self):
-        self.load("hu-HU")
-        self.replace_text("58,5")
-        self.press("Enter")
-        self.assertEqual(self.value("tav"), "349,42")
-        self.press("Tab", times=5)
-        self.replace_text("58.5")
-        self.press("Enter")
-        self.assertEqual(self.failure_box(), "'58.5' is not a valid floating point value.")
-        self.press("Enter")
-        self.assertEqual(self.value("tav"), "349,42")
+        with self.other_browser(locale="hu-HU"):
+            self.load("hu-HU")
+            self.replace_text("58,5")
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), "349,42")
+            self.press("Tab", times=5)
+            self.replace_text("58.5")
+            self.press("Enter")
+            self.assertEqual(self.failure_box(), "'58.5' is not a valid floating point value.")
+            self.press("Enter")
+            self.assertEqual(self.value("tav"), "349,42")
 
     def test_separator_is_read_again_when_the_window_gets_the_focus(self):
+        self.needs("locale")
         self.load("en-US")
         self.press("Enter")
         self.assertEqual(self.value("tav"), STARTUP_RESULT)
-        self.browser.send("Emulation.setLocaleOverride")
-        self.browser.send("Emulation.setLocaleOverride", locale="hu-HU")
-        other = self.browser.send("Target.createTarget", url="about:blank")["targetId"]
+        self.set_locale("hu-HU")
+        self.browser.open_other_tab()
         try:
             self.browser.wait_for("!document.hasFocus()")
         finally:
-            self.browser.send("Target.closeTarget", targetId=other)
-        self.browser.send("Page.bringToFront")
+            self.browser.close_other_tab()
         self.browser.wait_for("document.hasFocus()")
         self.press("Enter")
         self.assertEqual(self.value("tav"), "343,47")
@@ -273,8 +304,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.failure_box(), "'abc' is not a valid floating point value.")
         self.assertEqual(self.js("failureCaption.textContent"), "Kalvadur")
         self.assertEqual(self.js("[...failureBox.querySelectorAll('button')].map(b => b.textContent)"), ["OK"])
-        self.assertIn(("alertdialog", "Kalvadur", "'abc' is not a valid floating point value."),
-                      self.accessibility_nodes())
+        if not self.browser.cannot("devtools"):
+            self.assertIn(("alertdialog", "Kalvadur", "'abc' is not a valid floating point value."),
+                          self.accessibility_nodes())
         self.assertEqual(self.value("tav"), STARTUP_RESULT)
         # The window takes no input while the box is up.
         self.browser.type("9")
@@ -333,15 +365,19 @@ class PageTest(unittest.TestCase):
         self.assertEqual((self.focused(), self.failure_box()), ("loket", None))
 
     def test_failure_message_is_english_with_the_entry_set_apart(self):
-        # A right-to-left override in the entry must not turn the English text around it.
-        entry = "\u202eabc"
-        self.load()
-        self.browser.insert_text(entry)
-        self.press("Enter")
-        self.assertEqual(self.failure_box(), f"'{entry}' is not a valid floating point value.")
-        self.assertEqual(self.js("failureMessage.closest('[lang]').lang"), "en")
-        self.assertEqual(self.js("[...failureMessage.querySelectorAll('bdi')].map(b => b.textContent)"), [entry])
-        self.assertEqual(self.js("failureMessage.firstChild.data"), "'")
+        # A right-to-left override in the entry must not turn the English text around it, and
+        # markup in it is shown as typed, never made into elements.
+        for entry in ("\u202eabc", "<b>5</b><img src=x onerror=window.ran=1>"):
+            with self.subTest(entry=entry):
+                self.load()
+                self.paste_into_bore(entry)
+                self.press("Enter")
+                self.assertEqual(self.failure_box(), f"'{entry}' is not a valid floating point value.")
+                self.assertEqual(self.js("failureMessage.closest('[lang]').lang"), "en")
+                self.assertEqual(self.js("[...failureMessage.querySelectorAll('*')].map(e => [e.tagName, e.textContent])"),
+                                 [["BDI", entry]])
+                self.assertEqual(self.js("failureMessage.firstChild.data"), "'")
+                self.assertEqual(self.js("window.ran === undefined"), True)
 
     # The result field.
 
@@ -359,25 +395,48 @@ class PageTest(unittest.TestCase):
                 self.assertEqual((self.js("tav.scrollLeft"), self.selection("tav")), (0, [0, 0]))
 
     def test_result_reaches_screen_readers(self):
-        self.load("hu-HU")
+        self.load()
         self.assertEqual(self.js("resultNews.getAttribute('aria-live')"), "polite")
         for _ in range(2):  # the same result again is heard again
             self.press("Enter")
-            self.assertEqual(self.browser.wait_for("resultNews.textContent"), "Hengertérfogat: 343,47 cm3")
-        self.assertIn(("StaticText", "Hengertérfogat: 343,47 cm3", None), self.accessibility_nodes())
+            self.assertEqual(self.browser.wait_for("resultNews.textContent"), "Hengertérfogat: 343.47 cm3")
+        if not self.browser.cannot("devtools"):
+            self.assertIn(("StaticText", "Hengertérfogat: 343.47 cm3", None), self.accessibility_nodes())
+
+    def paste_into_bore(self, text):
+        """Copies a text from another field and pastes it over the bore field's whole text."""
+        self.js(f"""(() => {{ const t = document.createElement('textarea');
+            t.id = 'clip'; t.value = {json.dumps(text)}; document.body.append(t); t.select(); }})()""")
+        self.browser.press("c", CTRL, commands=["copy"])
+        self.js("(clip.remove(), loket.focus(), loket.select())")
+        self.browser.press("v", CTRL, commands=["paste"])
 
     def test_pasted_text_keeps_its_first_line(self):
-        self.load("hu-HU")
-        for copied in ("\\r\\n", "\\n", "\\u2028", "\\u2029"):
-            with self.subTest(line_break=copied):
-                self.js(f"""(() => {{ const t = document.createElement('textarea');
-                    t.id = 'clip'; t.value = '12,5{copied}34'; document.body.append(t); t.select(); }})()""")
-                self.browser.command_key("c", "copy")
-                self.js("clip.remove(); loket.focus(); loket.select()")
-                self.browser.command_key("v", "paste")
-                self.assertEqual(self.value("loket"), "12,5")
+        self.load()
+        for line_break in ("\r\n", "\n", "\u2028", "\u2029"):
+            with self.subTest(line_break=line_break):
+                self.paste_into_bore(f"12.5{line_break}34")
+                self.assertEqual(self.value("loket"), "12.5")
                 self.press("Enter")
-                self.assertEqual(self.value("tav"), "15,95")
+                self.assertEqual(self.value("tav"), "15.95")
+
+    def test_a_long_entry_is_shown_cut_around_an_ellipsis(self):
+        # The first and last thousand characters; a cut never splits a surrogate pair.
+        smile = "\U0001F600"
+        rows = (("A" * 1500 + "B" * 1500, "A" * 1000, "B" * 1000),
+                ("A" * 999 + smile + "B" * 2000 + smile + "C" * 999, "A" * 999, smile + "C" * 999),
+                ("D" * 2000, "D" * 2000, None))
+        for entry, head, tail in rows:
+            with self.subTest(length=len(entry)):
+                self.load()
+                self.paste_into_bore(entry)
+                self.assertEqual(len(self.value("loket")), len(entry))
+                self.press("Enter")
+                shown = head if tail is None else f"{head}\n\u2026\n{tail}"
+                self.assertEqual(self.failure_box(), f"'{shown}' is not a valid floating point value.")
+                self.assertLessEqual(self.js("failureBox.getBoundingClientRect().bottom"), self.js("innerHeight"))
+                self.press("Enter")
+                self.assertEqual((self.failure_box(), self.focused()), (None, "loket"))
 
     def test_click_on_the_background_keeps_the_focus(self):
         self.load()
@@ -395,37 +454,41 @@ class PageTest(unittest.TestCase):
     # The page.
 
     def test_dark_scheme_reads_at_four_and_a_half_to_one(self):
-        self.load(scheme="dark")
-        self.assertEqual(self.js("matchMedia('(prefers-color-scheme: dark)').matches"), True)
-        self.replace_text("abc")
-        self.press("Enter")
-        contrasts = text_contrasts(self.browser)
+        with self.other_browser(scheme="dark"):
+            self.load()
+            self.assertEqual(self.js("matchMedia('(prefers-color-scheme: dark)').matches"), True)
+            self.replace_text("abc")
+            self.press("Enter")
+            contrasts = text_contrasts(self.browser)
         self.assertTrue({"Label6", "Label3", "loket", "Button1", "failureMessage"} <= {e for e, _ in contrasts})
         self.assertEqual([(e, round(c, 2)) for e, c in contrasts if c < 4.5], [])
         # On a light desktop the window keeps its own colours: black on the system's face.
         self.load()
         self.assertEqual(self.js("getComputedStyle(Label3).color"), "rgb(0, 0, 0)")
 
+    def axe_in_both_states(self):
+        """axe-core's violations at start and with the failure box up."""
+        self.load()
+        found = axe_violations(self.browser)
+        self.replace_text("abc")
+        self.press("Enter")
+        self.assertTrue(self.failure_box())
+        return found + axe_violations(self.browser)
+
     def test_axe_finds_nothing(self):
-        for scheme in ("light", "dark"):
-            with self.subTest(scheme=scheme):
-                self.load(scheme=scheme)
-                self.assertEqual(axe_violations(self.browser), [])
-                self.replace_text("abc")
-                self.press("Enter")
-                self.assertTrue(self.failure_box())
-                self.assertEqual(axe_violations(self.browser), [])
+        self.assertEqual(self.axe_in_both_states(), [])
+        with self.other_browser(scheme="dark"):
+            self.assertEqual(self.axe_in_both_states(), [])
 
     def test_strict_policy_and_nothing_from_the_network(self):
-        self.browser.send("Network.enable")
+        self.needs("requests")
+        self.browser.record_requests()
         try:
-            self.browser.clear_events()
             self.load()
             self.press("Enter")
             self.assertEqual(self.value("tav"), STARTUP_RESULT)
-            requested = {r["request"]["url"].split(":")[0] for r in self.browser.take_events("Network.requestWillBeSent")}
         finally:
-            self.browser.send("Network.disable")
+            requested = {url.split(":")[0] for url in self.browser.take_requests()}
         self.assertLessEqual(requested, {"file"})
         policy = self.js("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertIn("default-src 'none'", policy)
@@ -436,17 +499,22 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("refused"), [])
 
     def test_without_javascript_one_line_says_so(self):
-        self.browser.send("Emulation.setScriptExecutionDisabled", value=True)
-        try:
+        with self.other_browser(javascript=False):
             self.browser.navigate(PAGE_URL)
             said = self.js("[...document.querySelectorAll('p')].filter((p) => p.getClientRects().length)"
                            ".map((p) => p.textContent)")
-        finally:
-            self.browser.send("Emulation.setScriptExecutionDisabled", value=False)
         self.assertTrue(any("JavaScript" in line for line in said), said)
 
+    def cannot_run_notice(self):
+        """The page's notice in place of the window: (its texts, the English reason), with no control left."""
+        self.assertEqual(self.js("document.querySelectorAll('input, button, dialog').length"), 0)
+        notice = self.js("[...cannotRun.querySelectorAll('h2, p')].filter((e) => e.getClientRects().length)"
+                         ".map((e) => e.textContent.replace(/\\s+/g, ' '))")
+        self.assertEqual((self.js("cannotRun.getAttribute('role')"), self.js("cannotRunReason.lang")), ("alert", "en"))
+        return notice[:-1], notice[-1]
+
     def test_a_core_that_cannot_load_says_so(self):
-        # The module's first bytes (its magic number) spoilt: the start ends, and OK says why.
+        # The module's first bytes (its magic number) spoilt: the start ends and says so in place.
         page = PAGE.read_text()
         spoilt = page.replace('type="application/wasm">AGFzbQ', 'type="application/wasm">AAAAAA', 1)
         self.assertNotEqual(spoilt, page)
@@ -455,11 +523,29 @@ class PageTest(unittest.TestCase):
             path.write_text(spoilt)
             self.browser.navigate(path.as_uri())
             self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "failed")
-            self.assertEqual(self.focused(), "loket")
+            texts, reason = self.cannot_run_notice()
+            self.assertIn("A számolómag nem töltődött be.", texts)
+            self.assertIn("CompileError", reason)
             self.press("Enter")
-            self.assertIn("CompileError", self.failure_box() or "")
-            self.press("Enter")
-            self.assertEqual((self.failure_box(), self.value("tav")), (None, ""))
+            self.assertEqual(self.js("document.querySelectorAll('input, button, dialog').length"), 0)
+
+    def test_a_browser_without_the_cores_features_says_so_at_once(self):
+        # Chromium without WebAssembly, or without its exception instructions; Firefox without WebAssembly.
+        cases = {"chromium": ((["--js-flags=--jitless"], "ReferenceError"),
+                              (["--js-flags=--no-wasm-legacy-eh"], "CompileError")),
+                 "firefox": (({"javascript.options.wasm": False}, "ReferenceError"),)}
+        if ENGINE not in cases:
+            self.skipTest(f"{ENGINE}: its driver cannot start it without WebAssembly")
+        for setting, error in cases[ENGINE]:
+            with self.subTest(setting=setting):
+                settings = {"args": setting} if ENGINE == "chromium" else {"prefs": setting}
+                with self.other_browser(settings=settings):
+                    self.browser.navigate(PAGE_URL)
+                    self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "unsupported")
+                    texts, reason = self.cannot_run_notice()
+                self.assertIn("A Kalvadur itt nem tud számolni", texts)
+                self.assertTrue(any("Firefox 102" in text and "Safari 16" in text for text in texts), texts)
+                self.assertIn(error, reason)
 
     def test_page_works_alone_from_the_disk(self):
         # index.html copied without its icons, manifest and worker.
@@ -472,8 +558,9 @@ class PageTest(unittest.TestCase):
 
 
 def main():
-    global PAGE, PAGE_URL
+    global PAGE, PAGE_URL, ENGINE
     PAGE = page_from_command_line(__doc__) / "index.html"
+    ENGINE = engine_from_command_line(__doc__)
     PAGE_URL = PAGE.as_uri()
     unittest.main(verbosity=2)
 

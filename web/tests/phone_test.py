@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-"""The browser edition on phones: the built page in headless Chromium with a
-phone's viewport and touch screen, used with taps and an on-screen keyboard.
+"""The browser edition on phones: the built page in one engine with a phone's
+viewport, and its touch screen where the engine's driver emulates one (a
+mouse's clicks where it does not), used with taps and an on-screen keyboard.
 
-    /usr/bin/python3 web/tests/phone_test.py PAGE_DIR [unittest options]
+    /usr/bin/python3 web/tests/phone_test.py PAGE_DIR ENGINE [unittest options]
 """
 
 import pathlib
@@ -11,11 +12,13 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "web" / "tools"))
-import cdp  # noqa: E402
-from page_checks import axe_violations, page_from_command_line  # noqa: E402
+from browsers import open_browser  # noqa: E402
+from page_checks import EngineTest, axe_violations, engine_from_command_line, page_from_command_line  # noqa: E402
 
 PAGE_URL = None  # set from the command line
-PHONES = ((320, 640), (360, 640), (375, 667))
+ENGINE = None
+# Upright, and on their side, where the window at its place would not fit.
+PHONES = ((320, 640), (360, 640), (375, 667), (640, 360), (844, 390))
 CONTROLS = ("loket", "hajt", "szog", "Button1", "tav")
 FIELDS = ("loket", "hajt", "szog", "tav")
 
@@ -23,10 +26,10 @@ BOX = "(e => (r => ({left: r.left, top: r.top, right: r.right, bottom: r.bottom,
       "(e.getBoundingClientRect()))"
 
 
-class PhoneTest(unittest.TestCase):
+class PhoneTest(EngineTest):
     @classmethod
     def setUpClass(cls):
-        cls.browser = cdp.Chromium()
+        cls.browser = open_browser(ENGINE)
 
     @classmethod
     def tearDownClass(cls):
@@ -36,18 +39,25 @@ class PhoneTest(unittest.TestCase):
         return self.browser.evaluate(expression)
 
     def load(self, width, height):
-        self.browser.emulate_phone(width, height)
-        self.browser.send("Emulation.setLocaleOverride")
-        self.browser.send("Emulation.setLocaleOverride", locale="hu-HU")
+        self.browser.set_viewport(width, height, phone=True)
         self.browser.navigate(PAGE_URL)
         self.assertEqual(self.browser.wait_for("document.documentElement.dataset.ready"), "true")
+        narrowest = self.js("innerWidth")
+        if narrowest != width:
+            self.skipTest(f"{self.browser.engine}: its window is no narrower than {narrowest} px")
 
     def box(self, element_id):
         return self.js(f"{BOX}(document.getElementById('{element_id}'))")
 
     def tap_on(self, element_id):
+        """A tap on the element, scrolled to first where it is off the screen, as a person does."""
+        self.js(f"document.getElementById('{element_id}').scrollIntoView({{block: 'nearest'}})")
         box = self.box(element_id)
-        self.browser.tap(box["left"] + box["width"] / 2, box["top"] + box["height"] / 2)
+        x, y = box["left"] + box["width"] / 2, box["top"] + box["height"] / 2
+        if self.browser.cannot("touch"):
+            self.browser.click(x, y)
+        else:
+            self.browser.tap(x, y)
 
     def enter_by_taps(self, field, text):
         """Taps the field, erases it with the keyboard's backspace and types the text."""
@@ -60,6 +70,13 @@ class PhoneTest(unittest.TestCase):
 
     def assert_fits(self):
         self.assertLessEqual(self.js("document.documentElement.scrollWidth"), self.js("innerWidth"))
+
+    def assert_in_view(self, element_id):
+        """The element lies wholly in what the screen shows (above an on-screen keyboard)."""
+        box = self.box(element_id)
+        top, height = self.js("[visualViewport.offsetTop, visualViewport.height]")
+        self.assertGreaterEqual(box["top"], top, element_id)
+        self.assertLessEqual(box["bottom"], top + height, element_id)
 
     def test_one_column_that_fits(self):
         for width, height in PHONES:
@@ -88,12 +105,34 @@ class PhoneTest(unittest.TestCase):
                 self.load(width, height)
                 self.enter_by_taps("loket", "100")
                 self.tap_on("Button1")
-                self.assertEqual(self.js("tav.value"), "1021,02")
+                self.assertEqual(self.js("tav.value"), "1021.02")
                 self.enter_by_taps("loket", "947000000")
                 self.tap_on("Button1")
-                self.assertEqual(self.js("tav.value"), "9,15657783973793E16")
+                self.assertEqual(self.js("tav.value"), "9.15657783973793E16")
                 self.assertLessEqual(self.js("tav.scrollWidth"), self.js("tav.clientWidth"))
+                self.assert_in_view("tav")
                 self.assert_fits()
+
+    def test_go_shows_the_result_above_the_keyboard(self):
+        # With the keyboard up, a 360 x 740 phone shows about 440 px; Go from each field.
+        for field in ("loket", "hajt", "szog"):
+            with self.subTest(field=field):
+                self.load(360, 440)
+                self.enter_by_taps(field, "100")
+                self.browser.press("Enter")
+                self.assertTrue(self.js("tav.value"))
+                self.assert_in_view("tav")
+                self.assertEqual(self.js("document.activeElement.id"), field)
+
+    def test_a_tap_beside_the_controls_lets_the_keyboard_close(self):
+        self.needs("touch")
+        self.load(*PHONES[1])
+        for beside in ("Label1", "Label3"):  # the subtitle, a caption
+            with self.subTest(beside=beside):
+                self.tap_on("hajt")
+                self.assertEqual(self.js("document.activeElement.id"), "hajt")
+                self.tap_on(beside)
+                self.assertEqual(self.js("document.activeElement"), self.js("document.body"))
 
     def test_failure_box_fits_and_is_centred(self):
         for width, height in PHONES:
@@ -106,7 +145,9 @@ class PhoneTest(unittest.TestCase):
                 self.assertGreaterEqual(box["left"], 0)
                 self.assertLessEqual(box["right"], width)
                 self.assertLessEqual(box["bottom"], height)
-                self.assertAlmostEqual(box["left"], width - box["right"], delta=1)
+                # Centred in what the page shows, beside a scroll bar that takes room (Firefox's).
+                shown = self.js("document.documentElement.clientWidth")
+                self.assertAlmostEqual(box["left"], shown - box["right"], delta=1)
                 self.assertAlmostEqual(box["top"], height - box["bottom"], delta=1)
                 ok = self.box("failureOk")
                 self.assertGreaterEqual((ok["width"], ok["height"]), (44, 44))
@@ -126,14 +167,15 @@ class PhoneTest(unittest.TestCase):
     def test_keyboard_hints(self):
         # The on-screen keyboard: digits and the separator first, and Enter that computes.
         self.load(*PHONES[0])
-        hints = self.js(f"{list(FIELDS)}.map((id) => [document.getElementById(id).inputMode, "
-                        "document.getElementById(id).enterKeyHint])")
+        hints = self.js(f"{list(FIELDS)}.map((id) => ['inputmode', 'enterkeyhint']"
+                        ".map((name) => document.getElementById(id).getAttribute(name)))")
         self.assertEqual(hints, [["decimal", "go"]] * len(FIELDS))
 
 
 def main():
-    global PAGE_URL
+    global PAGE_URL, ENGINE
     PAGE_URL = (page_from_command_line(__doc__) / "index.html").as_uri()
+    ENGINE = engine_from_command_line(__doc__)
     unittest.main(verbosity=2)
 
 

@@ -13,7 +13,10 @@
   Chromium, the page's whole OK (texts in and out, the result field), and
   the same C++ loop native and as WebAssembly under node, each as a ratio to
   native; the goal is 2 times native. The four take turns for ROUNDS rounds
-  (7), and each figure is its best round.
+  (7), and each figure is its best round;
+- a long entry (1 MB, --long-entry): paste, Enter and closing the failure
+  box, each the median of ROUNDS rounds beside a bare page with plain fields
+  in the same run (long_entry.py); the goal is 300 ms over the bare page.
 
     /usr/bin/python3 web/tools/bench.py PAGE_DIR [--loads N] [--rounds N] [--native-loop EXE --wasm-loop JS]
 """
@@ -26,27 +29,27 @@ import subprocess
 import tempfile
 import urllib.parse
 
-import cdp
+from browsers import open_browser
 from local_server import LocalServer
+from long_entry import long_entry_figures
 
 GOAL_GZIP_BYTES = 150 * 1024
 GOAL_READY_RATIO = 1.5
 GOAL_NATIVE_RATIO = 2.0
+GOAL_LONG_ENTRY_MS = 300
 
 
 def loaded_files(browser, url, page):
     """The files a load of the page fetches, from the browser's own requests,
     with those that its service worker keeps for offline use (the manifest's
     icons): everything that a visit over the network brings."""
-    browser.send("Network.enable")
-    browser.clear_events()
+    browser.record_requests()
     browser.navigate(url)
     browser.wait_for("document.documentElement.dataset.ready")
     files = []
-    for request in browser.take_events("Network.requestWillBeSent"):
-        url = urllib.parse.urlparse(request["request"]["url"])
+    for requested in browser.take_requests():
+        url = urllib.parse.urlparse(requested)
         files.append(page / pathlib.PurePosixPath(url.path).name)
-    browser.send("Network.disable")
     worker = page / "service-worker.js"
     kept = worker.read_text().split("const FILES = '")[1].split("'")[0].split() if worker.is_file() else []
     return sorted(set(files) | {page / name for name in kept} | ({worker} if kept else set()))
@@ -115,7 +118,7 @@ def computation_rounds(browser, native_loop, wasm_loop, rounds):
     """Best of ROUNDS rounds for each way of computing. The ways take turns,
     so that each meets the same load and the same processor on a shared
     machine, whose processors differ by more than the goal allows."""
-    browser.evaluate(CORE_IN_PAGE, await_promise=True)
+    browser.evaluate(CORE_IN_PAGE)
     figures = {"native": [], "core": [], "click": [], "wasm": []}
     for _ in range(rounds):
         if native_loop:
@@ -128,6 +131,16 @@ def computation_rounds(browser, native_loop, wasm_loop, rounds):
     return {way: min(times) if times else None for way, times in figures.items()}
 
 
+def print_long_entry(browser, url, options):
+    browser.send("Emulation.setLocaleOverride", locale="en-US")
+    figures = long_entry_figures(browser, url, options.long_entry, options.rounds)
+    print(f"A long entry ({options.long_entry} characters), the median of {options.rounds} rounds beside a bare page:")
+    for step, (page, bare) in figures.items():
+        over = page - bare
+        print(f"  {step:<6} {page:7.0f} ms, a bare page {bare:7.0f} ms: {over:+6.0f} ms "
+              f"({'within' if over <= GOAL_LONG_ENTRY_MS else 'OVER'} the goal of +{GOAL_LONG_ENTRY_MS} ms)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("page", type=pathlib.Path)
@@ -135,14 +148,21 @@ def main():
     parser.add_argument("--native-loop")
     parser.add_argument("--wasm-loop")
     parser.add_argument("--rounds", type=int, default=7)
+    parser.add_argument("--long-entry", type=int, default=1_000_000, help="characters (0: not measured)")
+    parser.add_argument("--only-long-entry", action="store_true")
     options = parser.parse_args()
     page = options.page.resolve()
     file_url = (page / "index.html").as_uri()
 
+    if options.only_long_entry:
+        with open_browser("chromium") as browser:
+            print_long_entry(browser, file_url, options)
+        return
+
     with tempfile.TemporaryDirectory() as blank_folder:
         blank = pathlib.Path(blank_folder) / "index.html"
         blank.write_text(blank_page((page / "index.html").stat().st_size))
-        with LocalServer(page) as server, LocalServer(blank_folder) as blank_server, cdp.Chromium() as browser:
+        with LocalServer(page) as server, LocalServer(blank_folder) as blank_server, open_browser("chromium") as browser:
             browser.send("Emulation.setLocaleOverride", locale="en-US")
             browser.send("Network.setCacheDisabled", cacheDisabled=True)
             from_blank_file, from_file = paired_ready_times(browser, blank.as_uri(), file_url, options.loads)
@@ -153,11 +173,12 @@ def main():
             browser.send("Network.setBypassServiceWorker", bypass=False)
             # ...and with it, once the first load has installed it.
             ready_time(browser, page_url)
-            browser.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
-                             await_promise=True)
+            browser.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)")
             from_blank_worker, from_http = paired_ready_times(browser, blank_url, page_url, options.loads)
             files = loaded_files(browser, server.url + "index.html", page)
             figures = computation_rounds(browser, options.native_loop, options.wasm_loop, options.rounds)
+            if options.long_entry:
+                print_long_entry(browser, file_url, options)
 
     print("Page weight (every file the page loads):")
     total_raw = total_gzip = 0

@@ -6,6 +6,7 @@ that the page's requests then fail as they do without a network.
 
 import socket
 import subprocess
+import threading
 import time
 
 
@@ -46,6 +47,41 @@ class LocalServer:
             self.process.terminate()
             self.process.wait(timeout=10)
         self.process = None
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class SilentServer:
+    """A listener on 127.0.0.1 that accepts every connection and never answers,
+    as a weak signal does, until stop()."""
+
+    def __init__(self, port):
+        self.port = port
+        self.listener = socket.create_server(("127.0.0.1", port))
+        self.held = []
+        self.thread = threading.Thread(target=self._accept, daemon=True)
+
+    def _accept(self):
+        while True:
+            try:
+                connection, _ = self.listener.accept()
+            except OSError:
+                return  # closed by stop()
+            self.held.append(connection)
+
+    def start(self):
+        self.thread.start()
+        return self
+
+    def stop(self):
+        self.listener.close()
+        self.thread.join(timeout=10)
+        for connection in self.held:
+            connection.close()
 
     def __enter__(self):
         return self.start()

@@ -11,7 +11,7 @@ import base64
 import pathlib
 import sys
 
-import cdp
+from browsers import open_browser
 
 
 def main():
@@ -21,8 +21,7 @@ def main():
     output = pathlib.Path(sys.argv[2])
     if len(sys.argv) == 4:
         phone(page, pathlib.Path(sys.argv[3]))
-    with cdp.Chromium(width=472, height=486) as browser:
-        browser.send("Emulation.setDeviceMetricsOverride", width=472, height=486, deviceScaleFactor=1, mobile=False)
+    with open_browser("chromium", width=472, height=486) as browser:
         browser.send("Emulation.setLocaleOverride", locale="hu-HU")
         browser.navigate(page.as_uri())
         browser.wait_for("document.documentElement.dataset.ready")
@@ -37,8 +36,8 @@ def main():
 
 
 def phone(page, output):
-    with cdp.Chromium() as browser:
-        browser.emulate_phone(360, 640)
+    with open_browser("chromium") as browser:
+        browser.set_viewport(360, 640, phone=True)
         browser.send("Emulation.setLocaleOverride", locale="hu-HU")
         browser.navigate(page.as_uri())
         browser.wait_for("document.documentElement.dataset.ready")
