@@ -19,8 +19,8 @@ function fromBase64(text) {
 // exception instructions that the core's failures are made of. A module of
 // one function with a try and a catch_all is validated for it; the
 // browser's own error is the reason when it cannot.
-const TRY_CATCH_ALL = [0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0,
-    0x0a, 8, 1, 6, 0, 0x06, 0x40, 0x19, 0x0b, 0x0b];
+const TRY_CATCH_ALL =
+    [0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0, 0x0a, 8, 1, 6, 0, 0x06, 0x40, 0x19, 0x0b, 0x0b];
 function whyNoCore() {
     try {
         // Validating compiles no code; only a module that fails is compiled, for the reason.
@@ -173,7 +173,8 @@ function keepForOffline() {
     // Its registration is a long task of its own on a phone: it waits until the
     // page has loaded and the browser is idle.
     const register = () => navigator.serviceWorker.register('service-worker.js').catch(() => {});
-    const whenIdle = () => (window.requestIdleCallback ? requestIdleCallback(register, {timeout: 2000}) : setTimeout(register));
+    const whenIdle = () =>
+        (window.requestIdleCallback ? requestIdleCallback(register, {timeout: 2000}) : setTimeout(register));
     if (document.readyState === 'complete')
         whenIdle();
     else
@@ -286,10 +287,11 @@ form.addEventListener('focusin', (event) => {
 });
 
 // A pasted text with line breaks: its first line, as a line edit takes it.
+// A line break is any of Unicode's mandatory ones, as in the desktop window.
 for (const edit of edits) {
     edit.addEventListener('paste', (event) => {
         const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
-        const firstLine = text.split(/[\r\n\u2028\u2029]/, 1)[0];
+        const firstLine = text.split(/[\n\v\f\r\u0085\u2028\u2029]/, 1)[0];
         if (firstLine === text) return;
         event.preventDefault();
         // As typed: undoable, and announced to the field's listeners.
@@ -360,15 +362,19 @@ document.addEventListener('keydown', (event) => {
 // reach its field: the fields then move right until each caption ends a
 // little before its field.
 const CAPTION_GAP = 2;
-const captionsBeforeFields = [[byId('Label3'), bore], [byId('Label2'), stroke], [byId('Label4'), cylinders],
-    [byId('Label5'), result]];
+const captionsBeforeFields =
+    [[byId('Label3'), bore], [byId('Label2'), stroke], [byId('Label4'), cylinders], [byId('Label5'), result]];
 function makeRoomForCaptions() {
     const style = getComputedStyle(form);
     const room = parseFloat(style.getPropertyValue('--caption-room')) || 0;
     // Only the window at its place has its captions beside the fields (a phone's are above them).
     const beside = style.position === 'absolute';
-    const needed = !beside ? 0 : Math.max(0, ...captionsBeforeFields.map(([caption, field]) =>
-        caption.getBoundingClientRect().right + CAPTION_GAP - (field.getBoundingClientRect().left - room)));
+    const needed = !beside ? 0 :
+                             Math.max(
+                                 0,
+                                 ...captionsBeforeFields.map(
+                                     ([caption, field]) => caption.getBoundingClientRect().right + CAPTION_GAP -
+                                         (field.getBoundingClientRect().left - room)));
     if (Math.abs(needed - room) > 0.5) form.style.setProperty('--caption-room', `${Math.ceil(needed)}px`);
 }
 if (window.ResizeObserver) {

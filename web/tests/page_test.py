@@ -413,7 +413,7 @@ class PageTest(EngineTest):
 
     def test_pasted_text_keeps_its_first_line(self):
         self.load()
-        for line_break in ("\r\n", "\n", "\u2028", "\u2029"):
+        for line_break in ("\r\n", "\n", "\v", "\f", "\u0085", "\u2028", "\u2029"):
             with self.subTest(line_break=line_break):
                 self.paste_into_bore(f"12.5{line_break}34")
                 self.assertEqual(self.value("loket"), "12.5")

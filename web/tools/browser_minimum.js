@@ -24,14 +24,14 @@ try {
 
 // What the page relies on, and what for.
 const FEATURES = {
-    'webassembly.exception-handling': "the core's failures (WebAssembly exceptions)",
+    'webassembly.exception-handling': 'the core\'s failures (WebAssembly exceptions)',
     'webassembly.api.compile_static': 'compiling the core from the bytes the page carries',
-    'http.headers.Content-Security-Policy.script-src.wasm-unsafe-eval': "the page's policy letting in its WebAssembly",
+    'http.headers.Content-Security-Policy.script-src.wasm-unsafe-eval': 'the page\'s policy letting in its WebAssembly',
     'api.HTMLDialogElement.showModal': 'the failure box',
-    'api.TextEncoder.encodeInto': "the entries written into the core's memory",
+    'api.TextEncoder.encodeInto': 'the entries written into the core\'s memory',
     'html.elements.bdi': 'the quoted entry set apart in the failure box',
-    'css.properties.grid-template-columns': "the window's layout",
-    'css.properties.inset': "the controls' places",
+    'css.properties.grid-template-columns': 'the window\'s layout',
+    'css.properties.inset': 'the controls\' places',
     'css.properties.gap': 'the phone column',
     'css.types.min': 'the phone column',
     'css.at-rules.media.prefers-color-scheme': 'the dark colour scheme',
@@ -41,7 +41,8 @@ const BROWSERS = ['chrome', 'edge', 'firefox', 'safari', 'safari_ios', 'chrome_a
 // The first version of a support statement that needs no flag, prefix or other name.
 function firstVersion(statement) {
     const statements = Array.isArray(statement) ? statement : [statement];
-    const plain = statements.filter((s) => s && !s.flags && !s.prefix && !s.alternative_name && !s.partial_implementation);
+    const plain =
+        statements.filter((s) => s && !s.flags && !s.prefix && !s.alternative_name && !s.partial_implementation);
     const versions = plain.map((s) => s.version_added).filter((v) => typeof v === 'string');
     if (!versions.length) return null;
     return versions.map((v) => v.replace(/^≤/, '')).sort(compare)[0];
@@ -87,7 +88,13 @@ function minimums() {
 }
 
 // The versions that a text names after each browser's name, where it first names it.
-const NAMED = {chrome: 'Chrome', edge: 'Edge', firefox: 'Firefox', safari: 'Safari', safari_ios: 'Safari'};
+const NAMED = {
+    chrome: 'Chrome',
+    edge: 'Edge',
+    firefox: 'Firefox',
+    safari: 'Safari',
+    safari_ios: 'Safari'
+};
 function check(files, found) {
     let wrong = 0;
     for (const file of files) {

@@ -23,7 +23,9 @@ const settings = JSON.parse(settingsJson || '{}');
 async function launch() {
     if (engine === 'firefox') {
         return puppeteer.launch({
-            browser: 'firefox', executablePath, headless: true,
+            browser: 'firefox',
+            executablePath,
+            headless: true,
             extraPrefsFirefox: {
                 // The page's window has the focus, as the one a person looks at: without it headless
                 // Firefox sends the page no focus events.
@@ -32,9 +34,11 @@ async function launch() {
             },
         });
     }
-    const args = ['--disable-gpu', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
+    const args = [
+        '--disable-gpu', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
         '--disable-component-update', '--disable-sync', '--disable-extensions', '--disable-dev-shm-usage',
-        '--mute-audio'];
+        '--mute-audio'
+    ];
     // Chromium's sandbox refuses to run as root.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     args.push(...(settings.args || []));
