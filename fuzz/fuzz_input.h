@@ -41,7 +41,11 @@ inline std::string printable(std::string_view text) {
 }
 
 inline std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    // Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) about
+    // "'" + std::string, which the optimised builds make an error.
+    std::string message(1, '\'');
+    message.append(text).append("' is not a valid floating point value");
+    return message;
 }
 
 }  // namespace kalvadur::fuzz

@@ -69,7 +69,10 @@ std::optional<Extended> correctlyRounded(std::string_view text, std::string_view
     const std::int64_t decimalExponent = exponent - fractionDigits;
     if (decimalExponent < -27 || decimalExponent > 27) return std::nullopt;
 
-    const std::string plain = (negative ? "-" : "") + std::to_string(integer) + "e" + std::to_string(decimalExponent);
+    // Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) about a
+    // chain of + from a literal, which the optimised builds make an error.
+    std::string plain = negative ? "-" : "";
+    plain.append(std::to_string(integer)).append("e").append(std::to_string(decimalExponent));
     return kalvadur::testing::fromLongDouble(std::strtold(plain.c_str(), nullptr));
 }
 
