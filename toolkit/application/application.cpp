@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QStyle>
@@ -20,6 +19,7 @@
 #include "kalvadur/toolkit/application/number_settings.h"
 #include "kalvadur/toolkit/application/qt_translations.h"
 #include "kalvadur/toolkit/application/session_end.h"
+#include "kalvadur/toolkit/application/standard_error_line.h"
 #include "kalvadur/toolkit/application/startup_room.h"
 #include "kalvadur/toolkit/application/title.h"
 #include "kalvadur/toolkit/failures/application_error.h"
@@ -51,9 +51,15 @@ QuotedPart utf16Span(const QString& whole, std::string_view text, TextSpan span)
     return {start, whole.size() - after - start};
 }
 
+// The title, from the program's file as it runs.
+QString programTitle(int argc, char** argv) {
+    return titleFromProgramPath(programFilePath(argc > 0 ? argv[0] : nullptr));
+}
+
 // What runs before Qt does; returns argc for QApplication's constructor.
 int& beforeQt(int& argc, char** argv) {
-    holdStartupMessages(argc, argv);
+    nameTheLines(programTitle(argc, argv));
+    holdStartupMessages();
     ensureStartupRoom();
     endAtOnceOnSessionEnd();
     return argc;
@@ -71,7 +77,7 @@ int& beforeQt(int& argc, char** argv) {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(beforeQt(argc, argv), argv),
-      title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
+      title_(programTitle(argc, argv)),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
     releaseStartupMessages();

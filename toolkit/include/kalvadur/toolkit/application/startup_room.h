@@ -14,7 +14,7 @@ namespace kalvadur::toolkit {
 
 inline constexpr std::size_t startupRoom = std::size_t{48} << 20;
 
-// Ends the program as above (display_check.h's endStart) when the room is not there.
+// Ends the program as above (standard_error_line.h's endStart) when the room is not there.
 void ensureStartupRoom();
 
 // The line's words for a start-up that ran out of memory.
