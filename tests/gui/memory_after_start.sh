@@ -91,7 +91,7 @@ box_within() {
 # focused bore field and checks the outcome as above; adds it to
 # $scratch/outcomes ("refused" or "went in") and prints it.
 paste_under() {
-  local limit=$1 window box outcome
+  local limit=$1 window box outcome field=
   trap '[ -z "${pid:-}" ] || kill -KILL "$pid" 2>/dev/null || true' EXIT
   start_limited "$limit"
   window_comes "$pid" || {
@@ -110,8 +110,12 @@ paste_under() {
     xdotool key Return
     wait_until "the box is answered" eval '[ "$(windows_of "$pid" "^Kalvadur$")" = "$window" ]'
     wait_until "the window has the focus again" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
-    xdotool key ctrl+a
-    [ "$(copied_text)" = 58 ] || fail "under a limit of $limit KB the refused paste changed the bore field"
+    # Keys sent as the focus comes back can miss the field: asked again.
+    for _ in 1 2 3; do
+      xdotool key ctrl+a
+      field=$(copied_text 2>/dev/null) && break
+    done
+    [ "$field" = 58 ] || fail "under a limit of $limit KB the bore field holds other than 58 after the refused paste"
   else
     outcome="went in"
     kill -0 "$pid" 2>/dev/null || fail "under a limit of $limit KB the program ended after the paste: $(cat "$scratch/said")"
