@@ -73,13 +73,14 @@ echo "  starts under $boundary KB, not under $low KB"
 # up the failure box quoting it.
 head -c 1048576 /dev/zero | tr '\0' 7 >"$scratch/megabyte"
 
-# Prints the box of process $1 that comes up within $2 s; false when none does.
+# Prints the box of process $1, the window named as it other than $window,
+# that comes up within $2 s; false when none does.
 box_within() {
   local found
   for _ in $(seq $(($2 * 20))); do
-    found=$(windows_of "$1" '^Kalvadur$')
-    [ "$(printf '%s\n' "$found" | grep -c .)" -ge 2 ] && {
-      printf '%s\n' "$found" | tail -1
+    found=$(windows_of "$1" '^Kalvadur$' | grep -vx "$window" || true)
+    [ -n "$found" ] && {
+      printf '%s\n' "$found" | head -1
       return 0
     }
     sleep 0.05
