@@ -2,13 +2,16 @@
 // The real program, started as a separate process: a failure during start-up
 // (here its main window cannot be built) ends it after the
 // "Application Error" box with exit code 1, running out of memory once the
-// window is up ends it with one line and exit code 1, the end of the session
+// window is up is shown or ends it with one line and exit code 1, its lines
+// are named as its title, the end of the session
 // ends it with exit code 0, and without a window system it says so and ends
 // with exit code 1.
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 class ProgramTest : public QObject {
@@ -79,9 +82,11 @@ private Q_SLOTS:
         QVERIFY2(expected.match(box).hasMatch(), qPrintable(box));
     }
 
-    // Once the window is up: no box, which would need memory too, and not
-    // the start's words.
-    void runningOutOfMemoryInAHandlerEndsTheProgramWithExitCode1() {
+    // Once the window is up: memory refused before anything changed is shown
+    // in the box (here written to standard error) and the loop goes on; a
+    // std::bad_alloc ends the program with one line and no box, which would
+    // need memory too, and not with the start's words.
+    void runningOutOfMemoryInAHandler() {
         QProcess program;
         program.setProcessEnvironment(offscreen());
         program.start(QStringLiteral(KALVADUR_MEMORY_RUNNING_OUT), {});
@@ -90,9 +95,28 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 1);
         // Qt's own warnings of the offscreen platform may come first.
         const QByteArray said = program.readAllStandardError();
-        QVERIFY2(said.endsWith("memory_running_out: out of memory\n") && said.count("out of memory") == 1,
+        QVERIFY2(said.endsWith("memory_running_out: Out of memory.\nmemory_running_out: out of memory\n"),
                  said.constData());
-        QVERIFY2(!said.contains("bad_alloc"), said.constData());
+        QVERIFY2(!said.contains("bad_alloc") && !said.contains("start-up"), said.constData());
+    }
+
+    // Started through a link of another name, the line is named as the
+    // title is: from the program's file.
+    void theLineIsNamedAsTheTitle() {
+        QTemporaryDir links;
+        QVERIFY(links.isValid());
+        const QString link = links.filePath(QStringLiteral("kalvadur"));
+        QVERIFY(QFile::link(QStringLiteral(KALVADUR_PROGRAM), link));
+        QProcessEnvironment environment = offscreen();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":7931"));  // refuses
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(link, {});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 1);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(said.startsWith("Kalvadur: no display could be opened"), said.constData());
     }
 
     void theEndOfTheSessionEndsTheProgramWithExitCode0() {

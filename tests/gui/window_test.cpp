@@ -31,8 +31,7 @@ struct DesignedControl {
     QRect geometry;
     int points = 0;
     bool bold = false;
-    QColor color;         // a fixed text colour,
-    QString systemColor;  // or a system colour's name
+    QColor color;  // a fixed text colour; none where the desktop's is used
 };
 
 // The texts of an element's children by their names: <x>, <pointsize>, <red>.
@@ -57,12 +56,15 @@ void readProperty(QXmlStreamReader& xml, DesignedControl& control) {
         const QHash<QString, QString> font = childTexts(xml);
         control.points = font.value(QStringLiteral("pointsize")).toInt();
         control.bold = font.value(QStringLiteral("bold")) == u"true";
-    } else if (property == u"fontColor" && xml.name() == u"color") {
-        const QHash<QString, QString> rgb = childTexts(xml);
-        control.color = QColor(rgb.value(QStringLiteral("red")).toInt(), rgb.value(QStringLiteral("green")).toInt(),
-                               rgb.value(QStringLiteral("blue")).toInt());
-    } else if (property == u"fontColor") {
-        control.systemColor = xml.readElementText();
+    } else if (property == u"palette") {
+        // The colour of the one role the layout sets, its active group's first.
+        while (!(xml.isEndElement() && xml.name() == u"palette") && !xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != u"color" || control.color.isValid()) continue;
+            const QHash<QString, QString> rgb = childTexts(xml);
+            control.color = QColor(rgb.value(QStringLiteral("red")).toInt(), rgb.value(QStringLiteral("green")).toInt(),
+                                   rgb.value(QStringLiteral("blue")).toInt());
+        }
     } else {
         xml.skipCurrentElement();
     }
@@ -151,8 +153,6 @@ private Q_SLOTS:
         // a point, to the nearest: the sizes the layout uses.
         const QHash<int, int> pixelsOfPoints{{8, 11}, {12, 16}, {14, 19}, {24, 32}};
         QVERIFY2(pixelsOfPoints.contains(designed.points), qPrintable(QString::number(designed.points)));
-        // The one system colour the layout names for text.
-        QVERIFY2(designed.color.isValid() || designed.systemColor == u"clWindowText", qPrintable(designed.systemColor));
 
         QWidget* control = named(name);
         QVERIFY(control != nullptr);
@@ -161,11 +161,10 @@ private Q_SLOTS:
         if (qobject_cast<QLabel*>(control) == nullptr) QCOMPARE(control->size(), designed.geometry.size());
         QCOMPARE(control->font().pixelSize(), pixelsOfPoints[designed.points]);
         QCOMPARE(control->font().bold(), designed.bold);
-        const QColor expected =
-            designed.color.isValid() ? designed.color : QApplication::palette().color(QPalette::WindowText);
         const QPalette::ColorRole role = qobject_cast<QLineEdit*>(control)     ? QPalette::Text
                                          : qobject_cast<QPushButton*>(control) ? QPalette::ButtonText
                                                                                : QPalette::WindowText;
+        const QColor expected = designed.color.isValid() ? designed.color : QApplication::palette().color(role);
         QCOMPARE(control->palette().color(role), expected);
     }
 

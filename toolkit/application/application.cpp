@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "kalvadur/toolkit/application/application.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
 
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QStyle>
@@ -20,11 +20,12 @@
 #include "kalvadur/toolkit/application/number_settings.h"
 #include "kalvadur/toolkit/application/qt_translations.h"
 #include "kalvadur/toolkit/application/session_end.h"
-#include "kalvadur/toolkit/application/startup_room.h"
+#include "kalvadur/toolkit/application/standard_error_line.h"
 #include "kalvadur/toolkit/application/title.h"
 #include "kalvadur/toolkit/failures/application_error.h"
 #include "kalvadur/toolkit/failures/guarded.h"
 #include "kalvadur/toolkit/failures/module_offset.h"
+#include "kalvadur/toolkit/forms/entry_room.h"
 #include "kalvadur/toolkit/forms/focus_mark_style.h"
 #include "kalvadur/toolkit/forms/fonts.h"
 #include "kalvadur/toolkit/forms/form.h"
@@ -51,10 +52,25 @@ QuotedPart utf16Span(const QString& whole, std::string_view text, TextSpan span)
     return {start, whole.size() - after - start};
 }
 
+// The title, from the program's file as it runs.
+QString programTitle(int argc, char** argv) {
+    return titleFromProgramPath(programFilePath(argc > 0 ? argv[0] : nullptr));
+}
+
+// Where the process's address space is limited (ulimit -v), Qt, Xlib and
+// fontconfig do not all survive running out of it while the window is first
+// made and drawn: some crash, and Qt's X11 connection can wait for ever for a
+// thread of its own. So before Qt starts, the program makes sure there is room
+// for the start-up (about 30 MB under a tight limit, measured with Xvfb; this
+// leaves a margin), and otherwise ends with one line and exit code 1.
+constexpr std::size_t startupRoom = std::size_t{48} << 20;
+constexpr const char* outOfMemoryAtStart = "out of memory during start-up";
+
 // What runs before Qt does; returns argc for QApplication's constructor.
 int& beforeQt(int& argc, char** argv) {
-    holdStartupMessages(argc, argv);
-    ensureStartupRoom();
+    nameTheLines(programTitle(argc, argv));
+    holdStartupMessages();
+    if (!addressSpaceHasRoom(startupRoom)) endStart(outOfMemoryAtStart);
     endAtOnceOnSessionEnd();
     return argc;
 }
@@ -71,7 +87,7 @@ int& beforeQt(int& argc, char** argv) {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(beforeQt(argc, argv), argv),
-      title_(titleFromProgramPath(QDir::toNativeSeparators(applicationFilePath()))),
+      title_(programTitle(argc, argv)),
       showRequest_(showRequestFromEnvironment()),
       presenter_(unattended() ? BoxPresenter(presentOnStandardError) : BoxPresenter(presentModalBox)) {
     releaseStartupMessages();

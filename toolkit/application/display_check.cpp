@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "kalvadur/toolkit/application/display_check.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string_view>
 #include <vector>
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
-#include "kalvadur/toolkit/application/title.h"
+#include "kalvadur/toolkit/application/standard_error_line.h"
 
 namespace kalvadur::toolkit {
 
@@ -35,11 +28,6 @@ struct HeldMessage {
 std::vector<HeldMessage>& heldMessages() {
     static std::vector<HeldMessage> held;
     return held;
-}
-
-QByteArray& programName() {
-    static QByteArray name;
-    return name;
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -63,8 +51,9 @@ const HeldMessage* reasonGiven() {
 [[noreturn]] void endWithoutDisplay(const QString& ownReason = {}) {
     const HeldMessage* given = reasonGiven();
     const QString reason = given != nullptr ? given->text.trimmed() : ownReason;
-    endStart(reason.isEmpty() ? QByteArray("no display could be opened")
-                              : "no display could be opened (" + reason.toLocal8Bit() + ")");
+    const QByteArray why = reason.isEmpty() ? QByteArray("no display could be opened")
+                                            : "no display could be opened (" + reason.toLocal8Bit() + ")";
+    endStart(why.toStdString());
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -74,33 +63,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-void tellOnStandardError(std::string_view why) noexcept {
-    // Put together on the stack and written at once, so that nothing comes between its parts.
-    std::array<char, 4096> line{};  // a longer reason is cut
-    std::size_t length = 0;
-    const auto append = [&](std::string_view part) {
-        const std::size_t taken = std::min(part.size(), line.size() - 1 - length);
-        std::memcpy(line.data() + length, part.data(), taken);
-        length += taken;
-    };
-    append(std::string_view(programName().constData(), static_cast<std::size_t>(programName().size())));
-    append(": ");
-    append(why);
-    line[length++] = '\n';
-    std::fwrite(line.data(), 1, length, stderr);
-    std::fflush(stderr);
-}
-
-void endStart(const QByteArray& why) {
-    tellOnStandardError(std::string_view(why.constData(), static_cast<std::size_t>(why.size())));
-    std::_Exit(1);  // not exit(): Qt is half made, and nothing of ours needs ending
-}
-
-int& holdStartupMessages(int& argc, char** argv) {
-    programName() = titleFromProgramPath(argc > 0 ? QFile::decodeName(argv[0]) : QString()).toLocal8Bit();
-    previousHandler = qInstallMessageHandler(holdMessage);
-    return argc;
-}
+void holdStartupMessages() { previousHandler = qInstallMessageHandler(holdMessage); }
 
 void releaseStartupMessages() {
     // A platform that started without a screen (linuxfb without a frame

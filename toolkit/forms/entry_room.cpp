@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
+
+#include "kalvadur/core/failures/exceptions.h"
 
 namespace kalvadur::toolkit {
 
@@ -11,7 +12,7 @@ void ensureRoomForEntry(qsizetype characters) {
     const auto count = static_cast<std::size_t>(std::max<qsizetype>(characters, 0));
     const bool representable =
         count <= (std::numeric_limits<std::size_t>::max() - entryRoomBase) / entryRoomPerCharacter;
-    if (!representable || !addressSpaceHasRoom(entryRoomBase + count * entryRoomPerCharacter)) throw std::bad_alloc();
+    if (!representable || !addressSpaceHasRoom(entryRoomBase + count * entryRoomPerCharacter)) throw EOutOfMemory();
 }
 
 }  // namespace kalvadur::toolkit

@@ -130,7 +130,7 @@ FailureMessageBox::FailureMessageBox(const FailureNotice& box)
       quoted_(box.quoted),
       frameFit_(
           new FrameFit(*this, [this](const QMargins& frame, const QRect& area) { return fitToScreen(frame, area); })) {
-    describeFormsAsFrames();  // its OK too, also where no form was made (a failed start)
+    describeFormsAndButtons();  // its OK too, also where no form was made (a failed start)
     setWindowTitle(box.caption);
     setIcon(QMessageBox::Critical);
     setTextFormat(Qt::PlainText);

@@ -20,7 +20,7 @@ TForm::TForm(QWidget* owner)
     : QWidget(owner, Qt::Window),
       frameFit_(
           new FrameFit(*this, [this](const QMargins& frame, const QRect& area) { return fitOuterSize(frame, area); })) {
-    describeFormsAsFrames();  // before anything makes Qt describe this window
+    describeFormsAndButtons();  // before anything makes Qt describe this window
     // A control that gets the focus, by any means, is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
 }

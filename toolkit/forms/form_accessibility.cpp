@@ -73,7 +73,7 @@ QAccessibleInterface* describeFormParts(const QString& className, QObject* objec
 
 }  // namespace
 
-void describeFormsAsFrames() {
+void describeFormsAndButtons() {
     static const bool installed = [] {
         QAccessible::installFactory(describeFormParts);
         return true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a TForm adds to the controls uic made: fonts in pixels, the layout's
 // own properties (stdset="0" in the .ui, dynamic properties at run time) that
-// Qt does not carry, and the tab order.
+// Qt does not carry, text colours readable on a dark desktop, and the tab order.
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,16 +17,13 @@
 
 #include "kalvadur/toolkit/forms/fonts.h"
 #include "kalvadur/toolkit/forms/form.h"
-#include "kalvadur/toolkit/forms/layout_colors.h"
 #include "kalvadur/toolkit/forms/readable_colors.h"
 
 namespace kalvadur::toolkit {
 
 namespace {
 
-// The layout's own properties, as uic sets them on each object.
-constexpr const char* fontColorProperty = "fontColor";  // a colour, or a system colour's name
-constexpr const char* colorProperty = "color";          // background, likewise
+// The layout's own properties, as uic sets them on the window.
 constexpr const char* pixelsPerInchProperty = "pixelsPerInch";
 constexpr const char* textHeightProperty = "textHeight";  // of "0" in the window font, at pixelsPerInch
 constexpr const char* positionProperty = "position";      // the window's, which uic leaves out
@@ -52,10 +49,6 @@ QFont layoutFont(const QWidget& control, int layoutPpi, Scale scaled) {
     return font;
 }
 
-void setForeground(QPalette& palette, const QColor& color) {
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, color);
-}
-
 struct TextRoles {
     QPalette::ColorRole text;
     QPalette::ColorRole background;
@@ -68,16 +61,15 @@ TextRoles textRolesOf(const QWidget& control) {
     return {QPalette::WindowText, QPalette::Window};
 }
 
-// The layout's text colour for a control whose colours are otherwise those of
-// `palette`. System colours follow the desktop as they are; a fixed colour is
-// kept exactly on a light desktop and made readable on a dark one.
-QColor layoutTextColor(const QWidget& control, const QVariant& fontColor, const QPalette& system,
-                       const QPalette& palette) {
-    const QColor color = layoutColor(fontColor, system);
-    if (!isFixedColor(fontColor) || !isDarkPalette(system)) return color;
+// A text colour that the layout fixes (in the control's palette) is kept
+// exactly on a light desktop and made readable on a dark one; a control
+// without one follows the desktop's palette as it is.
+void keepTextReadable(const QWidget& control, QPalette& palette, const QPalette& system) {
     const TextRoles roles = textRolesOf(control);
-    return readableTextColor(color, palette.color(QPalette::Active, roles.background),
-                             system.color(QPalette::Active, roles.text));
+    if (!palette.isBrushSet(QPalette::Active, roles.text) || !isDarkPalette(system)) return;
+    palette.setColor(roles.text, readableTextColor(palette.color(QPalette::Active, roles.text),
+                                                   palette.color(QPalette::Active, roles.background),
+                                                   system.color(QPalette::Active, roles.text)));
 }
 
 // An edit shows no selection while it is not focused: Qt drops it when the
@@ -112,7 +104,6 @@ void TForm::findClientArea() {
 }
 
 void TForm::applyWindowProperties(int screenPpi) {
-    const QPalette system = QApplication::palette();
     const int layoutPpi = intProperty(*this, pixelsPerInchProperty, defaultLayoutPpi);
     const QFont windowFont =
         layoutFont(*this, layoutPpi, [&](int height) { return fontHeightForScreen(height, screenPpi, layoutPpi); });
@@ -120,15 +111,7 @@ void TForm::applyWindowProperties(int screenPpi) {
     const int measured = QFontMetrics(windowFont).size(Qt::TextSingleLine, QStringLiteral("0")).height();
     scale_ = scaleForTextHeight(measured, intProperty(*this, textHeightProperty, defaultLayoutTextHeight));
 
-    const QVariant color = property(colorProperty);
-    windowColor_ = color.isValid() ? layoutColor(color, system) : system.color(QPalette::Window);
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, windowColor_);
-    const QVariant fontColor = property(fontColorProperty);
-    if (fontColor.isValid()) setForeground(palette, layoutTextColor(*client_, fontColor, system, palette));
-    client_->setPalette(palette);
     client_->setAutoFillBackground(true);
-    if (scrollArea_ != nullptr) scrollArea_->viewport()->setPalette(palette);
 
     // The window's own position and size are not scaled; the size (which
     // setupUi has set) includes the frame.
@@ -152,11 +135,7 @@ void TForm::applyControlProperties(QWidget& control) {
     control.setGeometry(scale_.apply(control.geometry()));
 
     QPalette palette = control.palette();
-    palette.setColor(QPalette::Window, windowColor_);
-    const QVariant color = control.property(colorProperty);
-    if (color.isValid()) palette.setColor(QPalette::Window, layoutColor(color, system));
-    const QVariant fontColor = control.property(fontColorProperty);
-    if (fontColor.isValid()) setForeground(palette, layoutTextColor(control, fontColor, system, palette));
+    keepTextReadable(control, palette, system);
 
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
@@ -167,8 +146,7 @@ void TForm::applyControlProperties(QWidget& control) {
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoFillBackground(true);  // labels paint their own colour
-        label->resize(label->sizeHint());    // and size themselves to their text
+        label->resize(label->sizeHint());  // labels size themselves to their text
     }
 }
 

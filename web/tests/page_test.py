@@ -43,8 +43,9 @@ def desktop_layout():
             value = prop[0]
             if value.tag == "rect":
                 properties[prop.get("name")] = tuple(int(value.find(k).text) for k in ("x", "y", "width", "height"))
-            elif value.tag == "color":
-                properties[prop.get("name")] = tuple(int(value.find(k).text) for k in ("red", "green", "blue"))
+            elif value.tag == "palette":  # the one text colour a control fixes; others follow the desktop
+                color = value.find(".//color")
+                properties["textColor"] = tuple(int(color.find(k).text) for k in ("red", "green", "blue"))
             elif value.tag == "font":
                 properties["bold"] = value.findtext("bold") == "true"
                 # Qt Designer keeps points; the layout is drawn at 96 pixels per inch.
@@ -136,8 +137,8 @@ class PageTest(EngineTest):
                 self.assertEqual(placed["text"], properties["text"])
                 self.assertEqual(placed["size"], f"{properties['fontPixels']}px")
                 self.assertEqual(int(placed["weight"]) >= 700, properties["bold"])
-                if isinstance(properties["fontColor"], tuple):
-                    self.assertEqual(placed["color"], "rgb({}, {}, {})".format(*properties["fontColor"]))
+                if "textColor" in properties:
+                    self.assertEqual(placed["color"], "rgb({}, {}, {})".format(*properties["textColor"]))
 
     def test_start_up(self):
         self.load()

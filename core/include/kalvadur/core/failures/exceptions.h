@@ -93,6 +93,13 @@ public:
     const char* className() const noexcept override { return "EReadError"; }
 };
 
+// Not enough memory for what was asked, found before anything was changed.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory") {}
+    const char* className() const noexcept override { return "EOutOfMemory"; }
+};
+
 // A resource the program needs is missing from it.
 class EResNotFound : public Exception {
 public:

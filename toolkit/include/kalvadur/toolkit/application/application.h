@@ -54,10 +54,12 @@ public:
 
     // Shows the main window as requested at start-up and runs the event loop
     // until termination is requested; returns at once without a main window.
-    // While the loop runs, running out of memory, in a handler or out of the
-    // loop, ends the program at once with exit code 1 and one line on standard
-    // error ("out of memory"): no box, since a box needs memory and Qt
-    // supports no GUI call after such a failure has passed through it.
+    // While the loop runs, a std::bad_alloc, in a handler or out of the loop,
+    // ends the program at once with exit code 1 and one line on standard error
+    // ("out of memory"): it most likely passed through Qt's frames, after
+    // which Qt supports no GUI call, and a box needs memory too. The same line
+    // ends it when the failure box cannot be shown for want of memory. A paste
+    // refused for want of room (EOutOfMemory) is a failure like any other.
     void run();
 
     // Ends the event loop once the events already queued have been handled.

@@ -15,4 +15,8 @@ inline constexpr qsizetype maximumTitleLength = 255;
 
 QString titleFromProgramPath(const QString& path, QChar separator = QDir::separator());
 
+// The running program's file, every link resolved (one file per platform):
+// what the title and the program's lines on standard error are named from.
+QString programFilePath(const char* argv0);
+
 }  // namespace kalvadur::toolkit

@@ -17,11 +17,13 @@ namespace kalvadur::toolkit {
 using FailureDisplay = void (*)(const Failure& failure, void* context);
 void setFailureDisplay(FailureDisplay display, void* context) noexcept;
 
-// Running out of memory is not for the failure display once `end` is set:
-// the display needs memory itself, and after an exception has passed through
-// Qt's frames (most of ours come from inside Qt) Qt supports no more than
+// A std::bad_alloc is not for the failure display once `end` is set: the
+// display needs memory itself, and after an exception has passed through
+// Qt's frames (most of them come from inside Qt) Qt supports no more than
 // ending the program, without a further call into the GUI. `end` must not
-// return. Null (the default) hands it to the display like any failure.
+// return; it also ends a display that fails so. Null (the default) hands
+// std::bad_alloc to the display like any failure. Our own EOutOfMemory, raised
+// before anything was changed, always goes to the display.
 using OutOfMemoryEnd = void (*)() noexcept;
 void setOutOfMemoryEnd(OutOfMemoryEnd end) noexcept;
 

@@ -8,6 +8,8 @@
 //   Unicode's mandatory breaks: LF, VT, FF, CR, NEL, U+2028, U+2029), by
 //   Ctrl+V, Shift+Insert, the context menu, the middle button or dragging
 //   text onto the field, and can be undone; typed text is never changed;
+// - a paste or a drop that the address space has no room for is refused
+//   (EOutOfMemory, entry_room.h): the field stays as it was;
 // - a key typed with Alt held types nothing, as the window has no
 //   accelerators; AltGr (Ctrl+Alt on Windows) still types its character;
 // - while a field with a long text has the focus, the caret does not blink:

@@ -7,8 +7,12 @@
 // about 120 MB more of it once the clipboard has given it, for the layout, the
 // failure message quoting the entry and its box (measured under Xvfb with the
 // desktop's fonts). So a paste first makes sure that the room is there, with
-// a margin, and otherwise fails for want of memory before the field is
-// touched.
+// a margin, and otherwise is refused before the field is touched.
+//
+// The room is asked of the system itself, by reserving it and giving it back:
+// that is what the next allocation will meet, be the limit ulimit -v or a
+// 32-bit address space cut into pieces, where the free total says nothing of
+// the largest block.
 
 #include <cstddef>
 
@@ -19,8 +23,8 @@ namespace kalvadur::toolkit {
 inline constexpr std::size_t entryRoomPerCharacter = 192;
 inline constexpr std::size_t entryRoomBase = std::size_t{8} << 20;
 
-// Throws std::bad_alloc unless the address space has room for a field that
-// holds `characters` characters.
+// Throws EOutOfMemory ("Out of memory") unless the address space has room for
+// a field that holds `characters` characters.
 void ensureRoomForEntry(qsizetype characters);
 
 // Whether `bytes` of address space could be had now (one file per platform).

@@ -6,8 +6,9 @@
 // smaller than the controls need. The window's class runs the generated
 // setupUi on itself, connects its handlers through handle(), then calls
 // finishLayout(), which applies what Qt's own properties do not carry:
-// fonts in pixels at the layout's density, system colours, the
-// screen-density rule, self-sizing labels and the stored position.
+// fonts in pixels at the layout's density, fixed text colours made readable
+// on a dark desktop, the screen-density rule, self-sizing labels and the
+// stored position.
 //
 // The window handles its dialog keys (kalvadur/toolkit/forms/dialog_keys.h) in one
 // filter on its controls: Qt gives Enter to the default button only in a
@@ -20,7 +21,6 @@
 // outgrows its screen's available area (kalvadur/toolkit/forms/screen_fit.h); where it is cut
 // down, its scroll bars reach every control and the focused one is in view.
 
-#include <QColor>
 #include <QList>
 #include <QMargins>
 #include <QSize>
@@ -98,7 +98,6 @@ private:
     FrameFit* frameFit_;
     QList<QWidget*> tabOrder_;
     DensityScale scale_;
-    QColor windowColor_;
     QSize outerSize_;
     bool shownBefore_ = false;
     bool userSized_ = false;

@@ -8,8 +8,9 @@
 
 namespace kalvadur::toolkit {
 
-// Makes Qt's accessibility describe every TForm and push button so; safe to call again.
-// Takes effect for windows whose description Qt has not yet made.
-void describeFormsAsFrames();
+// Makes Qt's accessibility describe every TForm as a frame and every push
+// button as above; safe to call again. Takes effect for windows whose
+// description Qt has not yet made.
+void describeFormsAndButtons();
 
 }  // namespace kalvadur::toolkit

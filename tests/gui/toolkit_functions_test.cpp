@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The shell's rules as tables of cases: the final ".", the title, the
+// The toolkit's functions as tables of cases: the final ".", the title, the
 // "Application Error" text, the dialog keys, the pixel-density arithmetic,
 // a window's fit into its screen, the shown part of long failure texts, and
 // where failures were raised.
@@ -149,13 +149,13 @@ private Q_SLOTS:
             return std::exception_ptr{};
         }());
         const ModuleOffset site = moduleOffsetOf(ours.raisedAt);
-        QCOMPARE(QByteArray::fromStdString(site.moduleName), QByteArray("shell_rules_test"));
+        QCOMPARE(QByteArray::fromStdString(site.moduleName), QByteArray("toolkit_functions_test"));
         QVERIFY(site.offset != 0);
         // Others carry no site: the program's own module at offset 0.
         const Failure library = describeFailure(std::make_exception_ptr(std::length_error("too long")));
         QCOMPARE(library.raisedAt, nullptr);
         const ModuleOffset none = moduleOffsetOf(library.raisedAt);
-        QCOMPARE(QByteArray::fromStdString(none.moduleName), QByteArray("shell_rules_test"));
+        QCOMPARE(QByteArray::fromStdString(none.moduleName), QByteArray("toolkit_functions_test"));
         QCOMPARE(none.offset, std::uintptr_t{0});
     }
 
@@ -333,4 +333,4 @@ private Q_SLOTS:
 
 int main(int argc, char** argv) { return test::runTestCase<ShellRulesTest>(argc, argv); }
 
-#include "shell_rules_test.moc"
+#include "toolkit_functions_test.moc"
