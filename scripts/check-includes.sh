@@ -14,13 +14,11 @@
 # Without files outside a git work tree it fails: it has nothing to check.
 set -euo pipefail
 
-if [ $# -gt 0 ]; then
-  files=("$@")
-else
+files=("$@")
+if [ $# -eq 0 ]; then
   cd "$(dirname "$0")/.."
-  git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
-    { echo "not a git work tree, so no list of sources: name the files to check" >&2; exit 2; }
-  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  listed=$(git ls-files '*.cpp' '*.h' 2>/dev/null) || { echo "not a git work tree: name the files to check" >&2; exit 2; }
+  mapfile -t files <<<"$listed"
 fi
 
 failed=0
