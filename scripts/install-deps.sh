@@ -47,13 +47,13 @@ sets[test]="${sets[run]} libgtest-dev
   ${sets[web]}"
 # CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.
 sets[package]="${build[*]} dpkg-dev file"
-sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"
+sets[ci-extras]="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev"
 sets[bench]="cmake ninja-build g++ libbenchmark-dev"
 sets[web-bench]="${sets[web]} ${sets[bench]}"
 # The cross compilers, qemu-user, wine and the GoogleTest sources to build for
 # each target; the tools of the source checks and of the installed core's
 # test, which run in each target's suite too.
-sets[cross]="cmake ninja-build make g++ clang googletest pkg-config clang-format-14
+sets[cross]="cmake ninja-build g++ clang googletest pkg-config clang-format-14
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
   qemu-user wine wine64"
 
