@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The core on other processors, compilers and systems. For each target (listed
-# below with its toolchain file in cmake/toolchains/) it builds the
-# core, its tests and kalvadur_core_dump with the configure preset "cross"
-# (optimised, warnings as errors, GoogleTest built from /usr/src/googletest
-# for that target) in build-cross/<target>/, runs the tests on the target,
-# runs the dump there and compares it byte for byte with the dump of native
-# GCC (build-cross/native/).
+# below with its toolchain file in cmake/toolchains/) it builds the core, its
+# tests and kalvadur_core_dump with the configure preset "cross" (optimised,
+# warnings as errors, GoogleTest built from /usr/src/googletest for that
+# target) in build-cross/<target>/, runs the tests on the target, runs the
+# dump there and compares it byte for byte with native GCC's
+# (build-cross/native/).
 #
 # The tests that compare with the processor's x87 unit skip themselves where
 # there is none (aarch64, s390x) or only an emulator's (i686 under qemu): the
