@@ -70,13 +70,9 @@ npm_packages() {
   cp "$folder/package-lock.json" "$stamp"
 }
 
-if [ $# -eq 0 ]; then
-  echo "usage: $0 run|test|package|ci-extras|bench|cross|web|web-bench..." >&2
-  exit 2
-fi
 packages=()
-for name in "$@"; do
-  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench, cross, web, web-bench)" >&2; exit 2; }
+for name in "${@:-}"; do
+  [ -n "$name" ] && [ -n "${sets[$name]+set}" ] || { echo "usage: $0 SET... (the sets: ${!sets[*]})" >&2; exit 2; }
   read -r -d '' -a listed <<<"${sets[$name]}" || true
   packages+=("${listed[@]}")
 done
