@@ -51,8 +51,8 @@ package:
 	cpack --preset package
 
 # In CI: the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short run of each fuzzer; then the core built, tested and compared
-# byte for byte on other processors, compilers and systems.
+# a short run of each fuzzer and the benchmarks built; then the core built,
+# tested and compared byte for byte on other processors, compilers and systems.
 ci-extras:
 	scripts/ci-extras.sh
 	scripts/cross-check.sh

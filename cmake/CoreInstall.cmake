@@ -20,10 +20,22 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/kalvadur-config-v
 install(FILES ${PROJECT_BINARY_DIR}/package/kalvadur-config.cmake ${PROJECT_BINARY_DIR}/package/kalvadur-config-version.cmake
   DESTINATION ${kalvadur_package_dir} COMPONENT development)
 
-# The prefix is found from the file's own place, so that `cmake --install
-# --prefix` may put it anywhere.
-file(RELATIVE_PATH kalvadur_pc_prefix /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
-string(REGEX REPLACE "/$" "" kalvadur_pc_prefix "${kalvadur_pc_prefix}")
+# The pkg-config file finds the prefix from its own place, so that `cmake
+# --install --prefix` may put it anywhere. A folder set as an absolute path
+# stays as it is, and where the file's own folder is one, the prefix is the
+# configured one.
+set(kalvadur_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE ${kalvadur_pc_dir})
+  set(kalvadur_pc_prefix ${CMAKE_INSTALL_PREFIX})
+else()
+  set(up .)
+  cmake_path(RELATIVE_PATH up BASE_DIRECTORY ${kalvadur_pc_dir})
+  cmake_path(NORMAL_PATH up)
+  set(kalvadur_pc_prefix "\${pcfiledir}/${up}")
+endif()
+foreach(dir INCLUDEDIR LIBDIR)
+  set(kalvadur_pc_${dir} "\${prefix}")
+  cmake_path(APPEND kalvadur_pc_${dir} ${CMAKE_INSTALL_${dir}})  # an absolute folder replaces the prefix
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/kalvadur.pc.in ${PROJECT_BINARY_DIR}/package/kalvadur.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/package/kalvadur.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-  COMPONENT development)
+install(FILES ${PROJECT_BINARY_DIR}/package/kalvadur.pc DESTINATION ${kalvadur_pc_dir} COMPONENT development)

@@ -23,10 +23,6 @@ if(NOT kalvadur_icon_pngs)
   message(FATAL_ERROR "No pixel icon found: resources/icons/mainicon-<size>.png")
 endif()
 
-# Takes the README's screenshot (scripts/screenshot.sh); built only on request.
-add_executable(kalvadur_grab_window EXCLUDE_FROM_ALL ${kalvadur_packaging_source}/tools/grab_window.cpp)
-target_link_libraries(kalvadur_grab_window PRIVATE Qt6::Gui kalvadur_warnings)
-
 # --- Windows: a GUI program with its icon and version information ------------
 
 if(WIN32)

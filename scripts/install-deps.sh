@@ -35,26 +35,25 @@ sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10
 # Firefox's Hungarian, for a Firefox whose numbers are Hungarian.
 sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
   firefox-esr-l10n-hu webkit2gtk-driver python3-selenium xvfb xauth xdotool"
-# GoogleTest, Google Benchmark (built with the tests); the X server, the tools
-# that drive and read the window, the Wayland compositor and Qt's Wayland
-# platform; the accessibility bus and its Python client, a dark desktop
-# theme and a screen grabber; Python for the icon drawing test; the package
-# tools and Debian's checks of the package and its desktop files; the browser
-# edition, which the test build makes.
-sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
+# GoogleTest; the X server, the tools that drive and read the window, the
+# Wayland compositor and Qt's Wayland platform; the accessibility bus and its
+# Python client, a dark desktop theme and a screen grabber; Python for the
+# icon drawing test; the package tools and Debian's checks of the package and
+# its desktop files; the browser edition, which the test build makes.
+sets[test]="${sets[run]} libgtest-dev
   xvfb xauth xdotool xclip x11-utils x11-apps libxcb1-dev weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
   dpkg-dev file lintian desktop-file-utils appstream clang-format-14
   ${sets[web]}"
 # CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.
 sets[package]="${build[*]} dpkg-dev file"
-sets[ci-extras]="cmake ninja-build make g++ clang libclang-rt-dev libgtest-dev"
+sets[ci-extras]="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev"
 sets[bench]="cmake ninja-build g++ libbenchmark-dev"
 sets[web-bench]="${sets[web]} ${sets[bench]}"
 # The cross compilers, qemu-user, wine and the GoogleTest sources to build for
 # each target; the tools of the source checks and of the installed core's
 # test, which run in each target's suite too.
-sets[cross]="cmake ninja-build make g++ clang googletest pkg-config clang-format-14
+sets[cross]="cmake ninja-build g++ clang googletest pkg-config clang-format-14
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
   qemu-user wine wine64"
 
@@ -71,20 +70,16 @@ npm_packages() {
   cp "$folder/package-lock.json" "$stamp"
 }
 
-if [ $# -eq 0 ]; then
-  echo "usage: $0 run|test|package|ci-extras|bench|cross|web|web-bench..." >&2
-  exit 2
-fi
 packages=()
-for name in "$@"; do
-  [ -n "${sets[$name]+set}" ] || { echo "$0: no package set '$name' (run, test, package, ci-extras, bench, cross, web, web-bench)" >&2; exit 2; }
+for name in "${@:-}"; do
+  [ -n "$name" ] && [ -n "${sets[$name]+set}" ] || { echo "usage: $0 SET... (the sets: ${!sets[*]})" >&2; exit 2; }
   read -r -d '' -a listed <<<"${sets[$name]}" || true
   packages+=("${listed[@]}")
 done
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "This setup script needs a Debian or Ubuntu system (dpkg and apt-get)." >&2
-  echo "Elsewhere install by hand: CMake 3.25+, Ninja, a C++20 compiler, GoogleTest, Google Benchmark and Qt 6 Widgets." >&2
+  echo "Elsewhere install by hand: CMake 3.25+, Ninja, a C++20 compiler, GoogleTest and Qt 6 Widgets (Google Benchmark for the benchmarks)." >&2
   exit 1
 fi
 

@@ -6,7 +6,7 @@
 # window shows. Run it again whenever the window changes.
 #
 #   scripts/screenshot.sh          builds in ./build-program; BUILD=dir to use another
-# Needs Xvfb and xdotool (scripts/install-deps.sh installs them).
+# Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,12 +15,11 @@ output=docs/screenshot.png
 source tests/support/desktop.sh
 
 if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
-  require_tools xvfb-run xdotool cmake
+  require_tools xvfb-run xdotool import cmake
   [ -f "$build/CMakeCache.txt" ] || cmake --preset program -B "$build"
-  cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target kalvadur kalvadur_grab_window
-  export KALVADUR_UNDER_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+  cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target kalvadur
 fi
+run_under_xvfb "$0" "$@"
 
 unset KALVADUR_SHOW KALVADUR_UNATTENDED
 export QT_QPA_PLATFORM=xcb
@@ -40,5 +39,5 @@ xdotool key --window "$window" Return
 sleep 0.5
 
 mkdir -p "$(dirname "$output")"
-"$build/kalvadur_grab_window" "$window" "$output"
+import -window "$window" "$output"
 echo "wrote $output"

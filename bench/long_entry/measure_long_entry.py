@@ -17,8 +17,8 @@ xdotool and xclip:
     bench/long_entry/measure_long_entry.py [--build BUILD-DIR]
 
 Needs xvfb-run, openbox, xdotool and xclip; build first with
-`cmake --build BUILD-DIR` (targets kalvadur and least_window, the latter with
--DKALVADUR_BENCHMARKS=ON).
+`cmake --build BUILD-DIR` (targets kalvadur and least_window; make test builds
+both in build/).
 """
 import argparse
 import os

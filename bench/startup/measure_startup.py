@@ -15,7 +15,8 @@ shared machine's load) and within 3 MiB of the memory of the least program.
     bench/startup/measure_startup.py [--build BUILD-DIR] [--runs N]
 
 Needs xvfb-run and xev (Debian: xvfb, x11-utils); build first with
-`cmake --build BUILD-DIR` (targets kalvadur and least_window).
+`cmake --build BUILD-DIR` (targets kalvadur and least_window; make test builds
+both in build/).
 """
 import argparse
 import os

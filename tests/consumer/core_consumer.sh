@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The core as another project gets it: `cmake --install` of the component
-# "development" into a fresh prefix must give the core's headers and nothing
-# of the layers above it, the static library, the CMake package and the
-# pkg-config file; then a small program (this folder) is built against that
-# prefix, once with find_package(kalvadur CONFIG) and once with pkg-config,
-# and run.
+# "development" must give the core's headers and nothing of the layers above
+# it, the static library, the CMake package and the pkg-config file; then a
+# small program (this folder) is built against them, once with
+# find_package(kalvadur CONFIG) and once with pkg-config, and run. Twice: the
+# build BUILD-DIR installed into a fresh prefix, and the core alone
+# configured with an absolute library folder outside its prefix.
 #
 #   core_consumer.sh BUILD-DIR CMAKE GENERATOR CXX-COMPILER
 # Exit code 77 (skipped) without pkg-config.
@@ -22,13 +23,8 @@ require_tools pkg-config
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
-"$cmake" --install "$build" --prefix "$prefix" --component development >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
-echo "What the prefix holds"
 # The public headers, and none of the core's own nor of the layers above it.
-installed=$(cd "$prefix/include" && find . -type f | sed 's|^\./||' | sort)
 public="kalvadur/core/conversion/decimal_separator.h
 kalvadur/core/conversion/extended_to_text.h
 kalvadur/core/conversion/text_to_extended.h
@@ -37,43 +33,62 @@ kalvadur/core/extended/extended.h
 kalvadur/core/extended/float_environment.h
 kalvadur/core/failures/exceptions.h
 kalvadur/core/failures/final_period.h"
-[ "$installed" = "$public" ] || fail "the prefix's include/ holds
-$installed
-and not exactly
-$public"
-# Each compiles alone, with nothing before it.
-for header in $public; do
-  echo "#include <$header>" >"$work/alone.cpp"
-  "$cxx" -std=c++20 -fsyntax-only -I"$prefix/include" "$work/alone.cpp" || fail "$header does not compile alone"
-done
-config=$(find "$prefix" -name kalvadur-config.cmake)
-[ -n "$config" ] || fail "no kalvadur-config.cmake"
-pc=$(find "$prefix" -name kalvadur.pc)
-[ -n "$pc" ] || fail "no kalvadur.pc"
-[ -n "$(find "$prefix" -name 'libkalvadur_core.a' -o -name 'kalvadur_core.lib')" ] || fail "no static library"
-
 expected="343.47
 EConvertError: 'abc' is not a valid floating point value"
+
 check_output() {
   local shown
   shown=$("$1") || fail "$2: the program failed"
   [ "$shown" = "$expected" ] || fail "$2: the program wrote '$shown', not '$expected'"
-  echo "  $2: built and ran"
+  pass "$2: built and ran"
 }
 
-echo "find_package(kalvadur CONFIG)"
-if ! "$cmake" -S "$here" -B "$work/cmake" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" \
-  >"$work/cmake.log" 2>&1 || ! "$cmake" --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
-  cat "$work/cmake.log" >&2
-  fail "the CMake consumer did not build"
-fi
-check_output "$work/cmake/displacement" "CMake"
+# Runs a command with its output kept aside, and shown if it fails.
+quietly() { "$@" >"$work/log" 2>&1 || { cat "$work/log" >&2; return 1; }; }
 
-echo "pkg-config"
-PKG_CONFIG_PATH=$(dirname "$pc")
-export PKG_CONFIG_PATH
-# shellcheck disable=SC2046 # pkg-config's flags are words
-"$cxx" -std=c++20 $(pkg-config --cflags kalvadur) "$here/main.cpp" $(pkg-config --libs kalvadur) -o "$work/displacement" ||
-  fail "the pkg-config consumer did not build"
-check_output "$work/displacement" "pkg-config"
-echo "the installed core builds and runs from another project"
+# Checks what an install holds and builds the consumer against it both ways:
+#   check_install NAME PREFIX [LIBRARY-FOLDER]
+# where the library, the CMake package and the pkg-config file are under the
+# library folder, which find_package is then pointed to, else under PREFIX.
+check_install() {
+  local name=$1 prefix=$2 folders=("${@:2}") cmake_hint=(-DCMAKE_PREFIX_PATH="$2") installed config pc
+  echo "$name"
+  installed=$(cd "$prefix/include" && find . -type f | sed 's|^\./||' | sort)
+  [ "$installed" = "$public" ] || fail "the prefix's include/ holds
+$installed
+and not exactly
+$public"
+  # Each compiles alone, with nothing before it.
+  for header in $public; do
+    echo "#include <$header>" >"$work/alone.cpp"
+    "$cxx" -std=c++20 -fsyntax-only -I"$prefix/include" "$work/alone.cpp" || fail "$header does not compile alone"
+  done
+  config=$(find "${folders[@]}" -name kalvadur-config.cmake)
+  [ -n "$config" ] || fail "no kalvadur-config.cmake"
+  pc=$(find "${folders[@]}" -name kalvadur.pc)
+  [ -n "$pc" ] || fail "no kalvadur.pc"
+  [ -n "$(find "${folders[@]}" -name 'libkalvadur_core.a' -o -name 'kalvadur_core.lib')" ] || fail "no static library"
+  [ $# -lt 3 ] || cmake_hint=(-Dkalvadur_DIR="$(dirname "$config")")
+
+  quietly "$cmake" -S "$here" -B "$work/$name/cmake" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" "${cmake_hint[@]}" &&
+    quietly "$cmake" --build "$work/$name/cmake" || fail "the CMake consumer did not build"
+  check_output "$work/$name/cmake/displacement" "find_package(kalvadur CONFIG)"
+
+  export PKG_CONFIG_PATH=${pc%/*}
+  # shellcheck disable=SC2046 # pkg-config's flags are words
+  "$cxx" -std=c++20 $(pkg-config --cflags kalvadur) "$here/main.cpp" $(pkg-config --libs kalvadur) \
+    -o "$work/$name/displacement" || fail "the pkg-config consumer did not build"
+  check_output "$work/$name/displacement" "pkg-config"
+}
+
+quietly "$cmake" --install "$build" --prefix "$work/prefix" --component development || fail "cmake --install failed"
+check_install relocated "$work/prefix"
+
+# The core alone, its library folder an absolute path beside the prefix.
+absolute=$work/absolute
+quietly "$cmake" -S "$here/../.." -B "$absolute/build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" -DKALVADUR_GUI=OFF \
+  -DKALVADUR_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$absolute/prefix" -DCMAKE_INSTALL_LIBDIR="$absolute/libraries" &&
+  quietly "$cmake" --build "$absolute/build" && quietly "$cmake" --install "$absolute/build" --component development ||
+  fail "the core with an absolute CMAKE_INSTALL_LIBDIR did not build and install"
+check_install absolute "$absolute/prefix" "$absolute/libraries"
+echo "$passed passed"

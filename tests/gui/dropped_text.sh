@@ -59,14 +59,14 @@ wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$wi
 xdotool key ctrl+a
 text=$(copied_text)
 [ "$text" = 1158 ] || fail "the bore field holds '$text' after the drop, not 1158"
-echo "  the field holds 1158: the first line, where it was dropped"
+pass "the field holds 1158: the first line, where it was dropped"
 xdotool key ctrl+z ctrl+a
 text=$(copied_text)
 [ "$text" = 11 ] || fail "Ctrl+Z left '$text' in the bore field, not 11"
-echo "  Ctrl+Z: 11 again"
+pass "Ctrl+Z: 11 again"
 
 end_with_sigterm "$pid"
 kill "$source_pid"
 wait "$source_pid" || true
 source_pid=
-echo "2 passed, 0 failed"
+echo "$passed passed"

@@ -19,12 +19,7 @@ failing_start=$2
 source "$(dirname "$0")/../support/desktop.sh"
 require_tools xvfb-run openbox xdotool xclip xprop xwininfo import compare
 
-if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
-  export KALVADUR_UNDER_XVFB=1
-  # -noreset: without it the server resets whenever its last client leaves, and
-  # the next program started in that moment cannot connect.
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
-fi
+run_under_xvfb "$0" "$@"
 
 unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
@@ -58,14 +53,14 @@ window=$(wait_for_windows "$pid" '^Kalvadur$' 1)
 wait_until "the frame stands at 50,50, 372 x 386" frame_is "$window" "50 50 372 386"
 window_names_are "$window" Kalvadur || fail "the window's names are not exactly Kalvadur"
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the window does not have the keyboard focus"
-echo "  frame 372 x 386 at 50,50"
+pass "frame 372 x 386 at 50,50"
 xdotool type --delay 20 "abc"           # replaces the selected 58
 xdotool key Return
 box=$(wait_for_windows "$pid" '^Kalvadur$' 2)
 window_names_are "$box" Kalvadur || fail "the failure box's names are not exactly the title"
 xdotool key Return                       # its OK
 wait_for_windows "$pid" '^Kalvadur$' 1 >/dev/null
-echo "  failure box captioned Kalvadur"
+pass "failure box captioned Kalvadur"
 xdotool type --delay 20 "86"            # the focus is back in the bore field, its text selected
 xdotool key Tab
 xdotool type --delay 20 "86"
@@ -75,17 +70,17 @@ xdotool key Tab                          # into the result field
 button_picture result_focused
 xdotool key Tab                          # onto OK
 wait_until "the focused button shows a mark" button_changed_from result_focused
-echo "  focus mark on OK"
+pass "focus mark on OK"
 xdotool key alt+Left alt+Right alt+Up alt+Down
 xdotool key space                        # still on OK: computes
 xdotool key Left                         # into the result field, which selects it
 result=$(copied_text)
 [ "$result" = "1998.23" ] || fail "Alt+arrows, then space on the button gave '$result', not 1998.23"
-echo "  Alt+arrows left the focus on OK; result $result"
+pass "Alt+arrows left the focus on OK; result $result"
 xdotool key alt+F4
 wait_for_exit "$pid"
 [ "$code" = 0 ] || fail "closing the window with Alt+F4 ended the program with exit code $code"
-echo "  closed, exit code 0"
+pass "closed, exit code 0"
 
 echo "A frame that changes: the outer size is kept until the user resizes the window"
 set_title_font_size 8
@@ -97,7 +92,7 @@ top=$(frame_top "$window")
 set_title_font_size 16                   # as when the user picks another theme
 wait_until "the title bar grows" eval '[ "$(frame_top "$window")" -gt "$top" ]'
 wait_until "the frame is 372 x 386 again" outer_size_is "$window" "372 386"
-echo "  a higher title bar: still 372 x 386"
+pass "a higher title bar: still 372 x 386"
 # The user drags the window's corner with Alt and the right mouse button.
 xdotool mousemove 400 400 keydown alt mousedown 3 mousemove 430 420 sleep 0.2 mousemove 460 440 sleep 0.2 mouseup 3 keyup alt
 wait_until "the user has resized the window" eval '! outer_size_is "$window" "372 386"'
@@ -106,7 +101,7 @@ set_title_font_size 8
 wait_until "the title bar is back" eval '[ "$(frame_top "$window")" = "$top" ]'
 sleep 0.5                                # time to refit, which must not come
 [ "$(window_size "$window")" = "$resized" ] || fail "the window changed the size the user gave it to $(window_size "$window"), from $resized"
-echo "  resized by the user to $resized, kept when the frame changes"
+pass "resized by the user to $resized, kept when the frame changes"
 xdotool key alt+F4
 wait_for_exit "$pid"
 
@@ -118,11 +113,11 @@ xdotool key Return
 xdotool key Tab Tab Tab
 result=$(copied_text)
 [ "$result" = "343,47" ] || fail "the start-up entries gave '$result' under hu_HU, not 343,47"
-echo "  result $result"
+pass "result $result"
 kill -TERM "$pid"
 wait_for_exit "$pid"
 [ "$code" = 0 ] || fail "the end of the session ended the program with exit code $code"
-echo "  session ended, exit code 0"
+pass "session ended, exit code 0"
 
 echo "A start-up that fails"
 "$failing_start" 2>/dev/null &
@@ -132,6 +127,6 @@ window_names_are "$box" "Application Error" || fail "the Application Error box's
 xdotool key Return
 wait_for_exit "$pid"
 [ "$code" = 1 ] || fail "a failed start-up ended with exit code $code, not 1"
-echo "  Application Error box, exit code 1"
+pass "Application Error box, exit code 1"
 
-echo "4 passed, 0 failed"
+echo "$passed passed"

@@ -48,9 +48,9 @@ for run in 1 2 3; do
     flood "$pid" 5000 "$signals"
     must_end "$pid" "a flood of 5000 signals ($signals)"
     [ "$code" = 0 ] || fail "a flood of 5000 signals ($signals) ended the program with exit code $code"
+    pass "a flood of 5000 signals ($signals), exit code 0"
   done
 done
-echo "  6 floods, exit code 0 each time"
 
 # An X server that takes connections and never answers them: a start that
 # connects to it waits for ever, before its event loop has first run. It
@@ -94,10 +94,10 @@ for count in 1 2 5000; do
   flood "$pid" "$count" term
   must_end "$pid" "$count SIGTERM while the start is stuck"
   [ "$code" = 0 ] || fail "$count SIGTERM while the start is stuck ended the program with exit code $code"
+  pass "$count SIGTERM: exit code 0"
 done
 kill "$silent"
 wait "$silent" 2>/dev/null || true
-echo "  1, 2 and 5000 SIGTERM: exit code 0"
 
 echo "Limits of the address space"
 for megabytes in $(seq 90 5 150); do
@@ -114,7 +114,7 @@ for megabytes in $(seq 90 5 150); do
   done
   if [ -n "$started" ]; then
     end_with_sigterm "$pid"
-    echo "  $megabytes MB: started"
+    pass "$megabytes MB: started"
     continue
   fi
   must_end "$pid" "a start under a limit of $megabytes MB"
@@ -122,7 +122,7 @@ for megabytes in $(seq 90 5 150); do
   [ "$code" = 1 ] || fail "under a limit of $megabytes MB the program ended with exit code $code (said: $said)"
   [ "$(wc -l <"$scratch/said")" = 1 ] && [[ "$said" == Kalvadur:\ * ]] ||
     fail "under a limit of $megabytes MB the program said more or less than one line: $said"
-  echo "  $megabytes MB: $said"
+  pass "$megabytes MB: $said"
 done
 
 # The newest of process $1's visible windows, when it shows $2 of them; found
@@ -156,6 +156,6 @@ wait_until "the failure box's names are empty" names_are_empty "$box"
 xdotool key Return
 wait_until "the failure box is answered" newest_of_windows "$pid" 1
 end_with_sigterm "$pid"
-echo "  window and failure box: WM_NAME and _NET_WM_NAME empty"
+pass "window and failure box: WM_NAME and _NET_WM_NAME empty"
 
-echo "4 passed, 0 failed"
+echo "$passed passed"

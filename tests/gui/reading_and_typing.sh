@@ -35,7 +35,7 @@ echo "Alt with a letter types nothing"
 xdotool key alt+o alt+k
 text=$(copied_text)
 [ "$text" = 58 ] || fail "after Alt+O and Alt+K the bore field holds '$text', not 58 selected"
-echo "  the bore field still holds 58, selected"
+pass "the bore field still holds 58, selected"
 
 echo "A long result shows its first digits"
 xdotool type --delay 20 1000
@@ -54,7 +54,7 @@ same_pictures computed home || fail "the result field does not show the beginnin
 xdotool key Tab
 result=$(copied_text)
 [ "$result" = 1570796.33 ] || fail "1000, 1000 and 2 gave '$result', not 1570796.33"
-echo "  1570796.33 drawn from its first digit"
+pass "1570796.33 drawn from its first digit"
 
 echo "A middle-click paste keeps the first line"
 xdotool key shift+Tab                        # the cylinder field, selected
@@ -70,7 +70,7 @@ sleep 0.3
 xdotool key Tab
 result=$(copied_text)
 [ "$result" = 3141592.65 ] || fail "1000, 1000 and a pasted 4 gave '$result', not 3141592.65"
-echo "  4 pasted without its line break: $result"
+pass "4 pasted without its line break: $result"
 
 end_with_sigterm "$pid"
-echo "3 passed, 0 failed"
+echo "$passed passed"

@@ -2,8 +2,13 @@
 # What the scripts that drive the real program on an X server share: sourced,
 # not run.
 
+# The checks that held so far, each said by pass and counted: a script ends
+# with "N passed", and a failure says how many passed before it.
+passed=0
+pass() { echo "  $*" && passed=$((passed + 1)); }
+
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $* (after $passed passed)" >&2
   exit 1
 }
 
