@@ -42,7 +42,7 @@ sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
 # tools and Debian's checks of the package and its desktop files; the browser
 # edition, which the test build makes.
 sets[test]="${sets[run]} libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils x11-apps libxcb1-dev weston qt6-wayland
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-apps libxcb1-dev weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
   dpkg-dev file lintian desktop-file-utils appstream clang-format-14
   ${sets[web]}"
