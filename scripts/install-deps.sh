@@ -35,13 +35,13 @@ sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10
 # Firefox's Hungarian, for a Firefox whose numbers are Hungarian.
 sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
   firefox-esr-l10n-hu webkit2gtk-driver python3-selenium xvfb xauth xdotool"
-# GoogleTest; the X server, the tools that drive and read the window, the
-# Wayland compositor and Qt's Wayland platform; the accessibility bus and its
-# Python client, a dark desktop theme and a screen grabber; Python for the
-# icon drawing test; the package tools and Debian's checks of the package and
+# GoogleTest; the X server, the tools that drive and read the window and
+# lay out its monitors, the Wayland compositor and Qt's Wayland platform; the
+# accessibility bus and its Python client, a dark desktop theme and a screen
+# grabber; Python for the icon drawing test; the package tools and Debian's checks of the package and
 # its desktop files; the browser edition, which the test build makes.
 sets[test]="${sets[run]} libgtest-dev
-  xvfb xauth xdotool xclip x11-utils x11-apps libxcb1-dev weston qt6-wayland
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-apps libxcb1-dev weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
   dpkg-dev file lintian desktop-file-utils appstream clang-format-14
   ${sets[web]}"

@@ -17,12 +17,13 @@ from gi.repository import GLib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 from desktop_program import WAIT_SECONDS, Checks, Program, all_below, press, text_of  # noqa: E402
 
-# Field name -> the caption that labels it.
+# Field name -> the caption and the unit that label it. A screen reader
+# says a field's labels rather than its name, so the unit must be one of them.
 CAPTIONS = {
-    "Furatátmérő, mm": "Furatátmérő :",
-    "Lökethossz, mm": "Lökethossz :",
-    "Hengerszám, db": "Hengerszám :",
-    "Hengertérfogat, cm3": "Hengertérfogat :",
+    "Furatátmérő, mm": ["Furatátmérő :", "mm"],
+    "Lökethossz, mm": ["Lökethossz :", "mm"],
+    "Hengerszám, db": ["Hengerszám :", "db"],
+    "Hengertérfogat, cm3": ["Hengertérfogat :", "cm3"],
 }
 RESULT = "Hengertérfogat, cm3"
 
@@ -42,7 +43,8 @@ def relations(accessible):
     found = {}
     for relation in accessible.getRelationSet():
         name = pyatspi.relationToString(relation.getRelationType())
-        found[name] = [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        # Qt gives each target a relation of its own.
+        found.setdefault(name, []).extend(relation.getTarget(i).name for i in range(relation.getNTargets()))
     return found
 
 
@@ -99,11 +101,11 @@ def check_tree(app):
     fields = {a.name: a for a in below if a.getRole() == pyatspi.ROLE_TEXT}
     labels = {a.name: a for a in below if a.getRole() == pyatspi.ROLE_LABEL}
     check(sorted(fields) == sorted(CAPTIONS), "the fields are %r" % sorted(fields))
-    for field, caption in CAPTIONS.items():
+    for field, (caption, unit) in CAPTIONS.items():
         if not check(field in fields and caption in labels, "no field %r or no caption %r" % (field, caption)):
             continue
         labelled_by = relations(fields[field]).get("labelled by")
-        check(labelled_by == [caption], "%r is labelled by %r" % (field, labelled_by))
+        check(labelled_by == [caption, unit], "%r is labelled by %r" % (field, labelled_by))
         label_for = relations(labels[caption]).get("label for")
         check(label_for == [field], "%r labels %r" % (caption, label_for))
 

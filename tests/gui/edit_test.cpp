@@ -142,6 +142,30 @@ private Q_SLOTS:
         }
     }
 
+    // Typing, a paste and typing again are three steps to undo, as in a
+    // plain line edit: each Ctrl+Z takes back one of them.
+    void aPasteIsAStepOfItsOwn_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"Ctrl+V", "Shift+Insert", "context menu"}) QTest::newRow(how) << how;
+    }
+    void aPasteIsAStepOfItsOwn() {
+        QFETCH(QString, how);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+        for (TEdit* field : {form->loket, form->hajt, form->szog}) {
+            field->setText(QStringLiteral("58"));
+            field->setFocus(Qt::TabFocusReason);
+            field->end(false);
+            QTest::keyClicks(field, QStringLiteral("1"));
+            paste(field, how);
+            QTest::keyClicks(field, QStringLiteral("3"));
+            QCOMPARE(field->text(), QStringLiteral("58123"));
+            for (const char* before : {"5812", "581", "58"}) {
+                QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+                QCOMPARE(field->text(), QString::fromLatin1(before));
+            }
+        }
+    }
+
     // A text dragged from another program onto a field: its first line goes
     // where it is dropped, in one step to undo. (dropped_text.sh drags it
     // from another program on an X server.)

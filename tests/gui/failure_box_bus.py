@@ -2,10 +2,10 @@
 """The real program's failure box over AT-SPI, as a screen reader meets it.
 
 For entries that hold right-to-left characters or are long, typed into the
-bore field through the bus and computed with Enter: the box's description
-and its message label give the message exactly as the failure carries it
-(no zero-width spaces, no isolates or marks added for the layout), and the
-box's OK names no object it controls.
+bore field through the bus and computed with Enter: the box's message label
+gives the message exactly as the failure carries it (no zero-width spaces,
+no isolates or marks added for the layout), a screen reader meets it once,
+and the box's OK names no object it controls.
 
     desktop_bus.sh failure_box_bus.py PROGRAM
 """
@@ -74,9 +74,19 @@ def main():
             for a in [box] + below:
                 print("%s: %s %r description=%r relations=%s" % (
                     case, a.getRoleName(), a.name, a.description, sorted(relations(a))))
-            check(box.description == message, "%s: the box describes itself as %r" % (case, box.description))
             labels = [a.name for a in below if a.getRole() == pyatspi.ROLE_LABEL and a.name]
             check(labels == [message], "%s: the box's labels read %r" % (case, labels))
+            # A screen reader says an alert's name and description, then its labels: the message once.
+            said = [box.name, box.description] + labels
+            check(box.name == "Kalvadur" and sum(text.count(message) for text in said) == 1,
+                  "%s: a screen reader would say %r" % (case, said))
+            # Where a label's text is readable character by character, it is the message's own.
+            for label in (a for a in below if a.getRole() == pyatspi.ROLE_LABEL and a.name):
+                try:
+                    shown = text_of(label)
+                except NotImplementedError:
+                    continue
+                check(shown == message, "%s: the label's text is %r" % (case, shown))
             buttons = [a for a in below if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
             check([b.name for b in buttons] == ["OK"], "%s: the buttons are %r" % (case, [b.name for b in buttons]))
             for ok in buttons:

@@ -2,7 +2,7 @@
 // The failure box for an entry that holds right-to-left characters, or is
 // long: the English sentence reads left to right with the entry set apart in
 // it, and screen readers get the message exactly, without the marks the box
-// adds for its layout. (failure_box_bus.py reads the same over AT-SPI.)
+// adds for its layout, once. (failure_box_bus.py reads the same over AT-SPI.)
 
 #include <memory>
 
@@ -85,9 +85,9 @@ private Q_SLOTS:
         QCOMPARE(box.laidOut,
                  QString(leftToRightMark + u'\'' + firstStrongIsolate + entry + popDirectionalIsolate + sentence));
         QCOMPARE(box.fullText, message);
-        QCOMPARE(box.description, message);
         QCOMPARE(box.labelName, message);
-        QVERIFY(wrong != expected);  // the pictures tell a turned sentence
+        QVERIFY(box.description.isEmpty());  // read once, from the label
+        QVERIFY(wrong != expected);          // the pictures tell a turned sentence
         QVERIFY(shown == expected);
     }
 
@@ -103,8 +103,8 @@ private Q_SLOTS:
         QVERIFY(box.seen);
         QVERIFY(box.laidOut.contains(QChar(0x200B)));
         QCOMPARE(box.shownText, message);
-        QCOMPARE(box.description, message);
         QCOMPARE(box.labelName, message);
+        QVERIFY(box.description.isEmpty());  // read once, from the label
     }
 };
 

@@ -404,7 +404,7 @@ private Q_SLOTS:
             QCOMPARE(box.caption, toolkit::TApplication::current()->title());
             QCOMPARE(box.fullText, message);
             QCOMPARE(box.shownText, message);
-            QCOMPARE(box.description, message);
+            QCOMPARE(box.labelName, message);
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.buttonCount, 1);
             QVERIFY(box.applicationModal);

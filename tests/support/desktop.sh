@@ -66,14 +66,15 @@ must_end() {
   wait_for_exit "$1"
 }
 
-# Runs the calling script again on its own X server (Xvfb), once:
+# Runs the calling script again on its own X server (Xvfb), once, with a
+# screen of $screen_size (1024x768 when unset):
 #   run_under_xvfb "$0" "$@"
 # -noreset: without it the server resets whenever its last client leaves, and
 # the next program started in that moment cannot connect.
 run_under_xvfb() {
   if [ -z "${KALVADUR_UNDER_XVFB:-}" ]; then
     export KALVADUR_UNDER_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$@"
+    exec xvfb-run -a -s "-screen 0 ${screen_size:-1024x768}x24 -noreset" "$@"
   fi
 }
 

@@ -148,7 +148,10 @@ void TEdit::pasteLine(QClipboard::Mode mode) {
     if (pasted.isEmpty() && !hasSelectedText()) return;
     const QString line = firstLine(pasted);
     ensureRoomForEntry(text().size() + line.size());
+    // One step to undo of its own, apart from what was typed before and after.
+    endUndoStep();
     insert(line);
+    endUndoStep();
 }
 
 void TEdit::dropLine(QDropEvent& event) {

@@ -12,9 +12,11 @@
 #include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStringView>
 
+#include "kalvadur/toolkit/failures/guarded.h"
 #include "kalvadur/toolkit/forms/form_accessibility.h"
 
 namespace kalvadur::toolkit {
@@ -65,31 +67,42 @@ QList<Runs> linesOf(const Runs& runs) {
     return lines;
 }
 
-void appendLaidOut(const Runs& line, QString& out) {
+// The laid-out text, and for each of its characters whether the layout added it.
+struct LaidOut {
+    QString& text;
+    QList<bool>& added;
+
+    void append(QChar c, bool byLayout) {
+        text += c;
+        added.append(byLayout);
+    }
+};
+
+void appendLaidOut(const Runs& line, LaidOut out) {
     // The sentence is English: the line's direction must not follow the
     // entry's first strong character, which Qt's label takes even from
     // inside an isolate.
-    out += leftToRightMark;
+    out.append(leftToRightMark, true);
     qsizetype run = 0;  // characters since the last space
     for (const Run& piece : line) {
-        if (piece.quoted) out += firstStrongIsolate;
+        if (piece.quoted) out.append(firstStrongIsolate, true);
         for (const QChar c : piece.text) {
             // A paragraph separator ends every isolate: the entry's piece
             // after it is a new paragraph, set apart again.
             const bool paragraphEnd = piece.quoted && c.direction() == QChar::DirB;
-            if (paragraphEnd) out += popDirectionalIsolate;
+            if (paragraphEnd) out.append(popDirectionalIsolate, true);
             run = c.isSpace() ? 0 : run + 1;
             if (run > breakableRun && !c.isLowSurrogate()) {
-                out += zeroWidthSpace;
+                out.append(zeroWidthSpace, true);
                 run = 1;
             }
-            out += c;
+            out.append(c, false);
             if (paragraphEnd) {
-                out += leftToRightMark;
-                out += firstStrongIsolate;
+                out.append(leftToRightMark, true);
+                out.append(firstStrongIsolate, true);
             }
         }
-        if (piece.quoted) out += popDirectionalIsolate;
+        if (piece.quoted) out.append(popDirectionalIsolate, true);
     }
 }
 
@@ -114,14 +127,24 @@ ShownPart shownPartOf(const QString& text, QuotedPart quoted, qsizetype characte
     }
     ShownPart part;
     for (qsizetype i = 0; i < shownLines.size(); ++i) {
+        LaidOut laidOut{part.laidOut, part.addedByLayout};
         if (i > 0) {
             part.text += u'\n';
-            part.laidOut += u'\n';
+            laidOut.append(u'\n', false);
         }
         for (const Run& run : shownLines[i]) part.text += run.text;
-        appendLaidOut(shownLines[i], part.laidOut);
+        appendLaidOut(shownLines[i], laidOut);
     }
     return part;
+}
+
+QString ShownPart::withoutLayout(qsizetype from, qsizetype length) const {
+    QString own;
+    const qsizetype end = std::min(from + length, laidOut.size());
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < end; ++i) {
+        if (!addedByLayout[i]) own += laidOut[i];
+    }
+    return own;
 }
 
 FailureMessageBox::FailureMessageBox(const FailureNotice& box)
@@ -139,21 +162,51 @@ FailureMessageBox::FailureMessageBox(const FailureNotice& box)
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     setWindowModality(Qt::ApplicationModal);
+    // While the box is up, only its label copies into the clipboard or the
+    // selection, apart from the box itself.
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+            [this](QClipboard::Mode mode) { runGuarded([this, mode] { keepCopiedMessageClean(mode); }); });
 }
 
 void FailureMessageBox::showText(const ShownPart& part) {
     setText(part.laidOut);
-    // Screen readers find the message on the box itself, and in its label,
-    // as it reads: without the helpers of the layout.
-    setAccessibleDescription(part.text);
+    shown_ = part;
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->text() == part.laidOut) label->setAccessibleName(part.text);
+        if (label->text() != part.laidOut) continue;
+        if (label != label_) label->installEventFilter(this);
+        label_ = label;
+        // A screen reader reads the message once, from the label, as it
+        // reads: without the helpers of the layout.
+        label->setAccessibleName(part.text);
     }
+}
+
+void FailureMessageBox::copy(const QString& text, QClipboard::Mode mode) {
+    const QScopedValueRollback copying(copying_, true);
+    QGuiApplication::clipboard()->setText(text, mode);
+}
+
+void FailureMessageBox::keepCopiedMessageClean(QClipboard::Mode mode) {
+    if (copying_ || label_ == nullptr || !label_->hasSelectedText()) return;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool ours = (mode == QClipboard::Clipboard && clipboard->ownsClipboard()) ||
+                      (mode == QClipboard::Selection && clipboard->ownsSelection());
+    if (ours) copy(shown_.withoutLayout(label_->selectionStart(), label_->selectedText().size()), mode);
+}
+
+bool FailureMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    // The label copies nothing when nothing in it is selected: the box copies all.
+    if (watched == label_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event) == QKeySequence::Copy && !label_->hasSelectedText()) {
+        runGuarded([this] { copy(fullText_, QClipboard::Clipboard); });
+        return true;
+    }
+    return QMessageBox::eventFilter(watched, event);
 }
 
 void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
-        QGuiApplication::clipboard()->setText(fullText_);
+        runGuarded([this] { copy(fullText_, QClipboard::Clipboard); });
         return;
     }
     QMessageBox::keyPressEvent(event);

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVariant>
 
@@ -114,9 +115,12 @@ void TForm::applyWindowProperties(int screenPpi) {
     client_->setAutoFillBackground(true);
 
     // The window's own position and size are not scaled; the size (which
-    // setupUi has set) includes the frame.
+    // setupUi has set) includes the frame. The position is from the primary
+    // screen's corner, wherever that screen is on the desktop.
     const QVariant position = property(positionProperty);
-    if (position.isValid()) move(position.toPoint());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QPoint origin = primary != nullptr ? primary->geometry().topLeft() : QPoint();
+    if (position.isValid()) move(origin + position.toPoint());
     outerSize_ = size();
 }
 

@@ -55,7 +55,7 @@ struct SeenBox {
     QString shownText;  // as a person reads it: laidOut without the layout's marks
     QString laidOut;    // the text the box's label was given
     QString fullText;
-    QString description;  // what screen readers are given
+    QString description;  // the box's own, which screen readers read besides its label
     QString labelName;    // what screen readers read as the box's label
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QAbstractButton*>::size_type buttonCount = 0;

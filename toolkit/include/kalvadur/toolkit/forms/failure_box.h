@@ -6,16 +6,21 @@
 // A text can be a megabyte of pasted entry. The box then shows its beginning
 // and its end around an ellipsis, in lines it can break, so that it comes up
 // at once; the whole text stays with the box (fullText(), and Ctrl+C copies
-// it). Every box fits the available area of its screen, frame included: where
-// the screen is small, it shows less of the text, down to the ellipsis alone,
-// so that its OK button can always be reached.
+// it). What a person selects in it and copies is the message's own
+// characters, without the invisible helpers of its layout. Every box fits the available area of its screen, frame
+// included: where the screen is small, it shows less of the text, down to the ellipsis alone, so that its OK button can
+// always be reached.
 
 #include <functional>
 
+#include <QClipboard>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 
 #include "kalvadur/toolkit/forms/screen_fit.h"
+
+class QLabel;
 
 namespace kalvadur::toolkit {
 
@@ -56,6 +61,10 @@ void presentOnStandardError(const FailureNotice& box);
 struct ShownPart {
     QString text;
     QString laidOut;
+    QList<bool> addedByLayout;  // for each character of laidOut
+
+    // The characters [from, from + length) of laidOut that are the text's own.
+    QString withoutLayout(qsizetype from, qsizetype length) const;
 };
 inline constexpr qsizetype maxShownCharacters = 2000;
 inline constexpr qsizetype maxShownLines = 30;
@@ -68,6 +77,8 @@ class FailureMessageBox : public QMessageBox {
 public:
     explicit FailureMessageBox(const FailureNotice& box);
     const QString& fullText() const { return fullText_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -82,8 +93,15 @@ private:
     bool fitToScreen(const QMargins& frame, const QRect& area);
     void showText(const ShownPart& part);
     void keepWidth();
+    void copy(const QString& text, QClipboard::Mode mode);
+    // After the label has copied its selection, helpers and all: the
+    // selection's own characters instead.
+    void keepCopiedMessageClean(QClipboard::Mode mode);
 
     QString fullText_;
+    ShownPart shown_;
+    QLabel* label_ = nullptr;  // the message box's label that shows the text
+    bool copying_ = false;
     QuotedPart quoted_;
     FrameFit* frameFit_;
     int width_ = 0;  // the width chosen here, or 0: the message box's own
