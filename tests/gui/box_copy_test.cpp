@@ -76,8 +76,9 @@ private Q_SLOTS:
             << "58,5x" << QStringLiteral("\u200E'\u206858,5x\u2069") + sentence << "Ctrl+Insert"
             << "'58,5x" + sentence;
         QTest::newRow("a long run, its break chances")
-            << QString(20, u'7') + u'x' << QString(15, u'7') + QChar(0x200B) + QString(5, u'7') + QStringLiteral("x\u2069'")
-            << "Ctrl+C" << QString(20, u'7') + QStringLiteral("x'");
+            << QString(20, u'7') + u'x'
+            << QString(15, u'7') + QChar(0x200B) + QString(5, u'7') + QStringLiteral("x\u2069'") << "Ctrl+C"
+            << QString(20, u'7') + QStringLiteral("x'");
         QTest::newRow("the entry's own zero-width space is kept")
             << QStringLiteral("5\u200B8") << QStringLiteral("5\u200B8\u2069") << "Ctrl+C" << QStringLiteral("5\u200B8");
     }

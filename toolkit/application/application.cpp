@@ -70,6 +70,7 @@ constexpr const char* outOfMemoryAtStart = "out of memory during start-up";
 int& beforeQt(int& argc, char** argv) {
     nameTheLines(programTitle(argc, argv));
     holdStartupMessages();
+    keepAddressSpaceUseSteady();
     if (!addressSpaceHasRoom(startupRoom)) endStart(outOfMemoryAtStart);
     endAtOnceOnSessionEnd();
     return argc;

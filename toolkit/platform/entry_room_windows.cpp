@@ -13,4 +13,7 @@ bool addressSpaceHasRoom(std::size_t bytes) noexcept {
     return true;
 }
 
+// The process heap reserves no address space for each thread that uses it.
+void keepAddressSpaceUseSteady() noexcept {}
+
 }  // namespace kalvadur::toolkit

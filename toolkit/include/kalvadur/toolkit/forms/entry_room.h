@@ -30,4 +30,8 @@ void ensureRoomForEntry(qsizetype characters);
 // Whether `bytes` of address space could be had now (one file per platform).
 bool addressSpaceHasRoom(std::size_t bytes) noexcept;
 
+// Makes the address space the program uses independent of how its threads
+// happen to meet in the allocator; called before any thread starts.
+void keepAddressSpaceUseSteady() noexcept;
+
 }  // namespace kalvadur::toolkit
