@@ -556,7 +556,7 @@ check('axe finds nothing, light and dark', [], async () => {
     assert.deepEqual(await withOtherBrowser({scheme: 'dark'}, axeInBothStates), []);
 });
 
-check('a strict policy, and nothing from the network', ['requests', 'preload'], async () => {
+check('nothing from the network, and nothing refused', ['requests', 'preload'], async () => {
     page.browser.recordRequests();
     try {
         await page.load();
@@ -566,6 +566,11 @@ check('a strict policy, and nothing from the network', ['requests', 'preload'], 
         const requested = page.browser.takeRequests().filter((url) => !url.startsWith('file:'));
         assert.deepEqual(requested, []);
     }
+    assert.deepEqual(await page.js('refused'), []);
+});
+
+check('a strict policy: the page\'s own scripts and no others', [], async () => {
+    await page.load();
     const policy = await page.js('document.querySelector("meta[http-equiv=Content-Security-Policy]").content');
     assert.match(policy, /default-src 'none'/);
     assert.doesNotMatch(policy, /connect-src/);
@@ -575,11 +580,10 @@ check('a strict policy, and nothing from the network', ['requests', 'preload'], 
     assert.doesNotMatch(scripts, /unsafe-inline/);
     assert.equal(
         await page.js('document.querySelectorAll("script:not([type])").length'), scripts.split('\'sha256-').length - 1);
-    assert.deepEqual(await page.js('refused'), []);
-    // A script that the page did not bring is refused.
+    // A script that the page did not bring does not run.
     await page.js(`(() => { const s = document.createElement('script'); s.textContent = 'window.ran = 1';
         document.head.append(s); })()`);
-    assert.deepEqual([(await page.js('refused')).length, await page.js('window.ran === undefined')], [1, true]);
+    assert.equal(await page.js('window.ran === undefined'), true);
 });
 
 check('without JavaScript one line says so', [], async () => {

@@ -219,6 +219,10 @@ class WebKitBrowser extends Browser {
             const env = {...process.env, DISPLAY: browser.display};
             const port = await freePort();
             browser.server = childProcess.spawn(WEBKIT_DRIVER, [`--port=${port}`], {env, stdio: 'ignore'});
+            // Ended with this process however it ends, a test's time-out too (MiniBrowser ends with its driver).
+            process.once(
+                'exit',
+                () => [browser.server, browser.xvfb].forEach((child) => child.exitCode === null && child.kill()));
             const url = `http://127.0.0.1:${port}`;
             await waitForServer(url, timeout);
             const capabilities = new Capabilities({
@@ -318,12 +322,20 @@ iframe { display: block; border: 0; }</style>
     // The window sized so that its viewport is width × height; narrower, a frame of that size.
     async setViewport(width, height) {
         this.frame = width < WEBKIT_NARROWEST ? {width, height} : null;
-        const [outerWidth, outerHeight] = this.frame ? [WEBKIT_NARROWEST, height] : [width, height];
+        const wanted = this.frame ? [WEBKIT_NARROWEST, height] : [width, height];
         const window = this.driver.manage().window();
         await this.driver.switchTo().defaultContent();
-        await window.setRect({width: outerWidth, height: outerHeight});
-        const [innerWidth, innerHeight] = await this.evaluate('[innerWidth, innerHeight]');
-        await window.setRect({width: 2 * outerWidth - innerWidth, height: 2 * outerHeight - innerHeight});
+        // The window's own parts take room of their own; a resize may be seen a moment later.
+        for (let attempt = 0; attempt < 20; ++attempt) {
+            const inner = await this.evaluate('[innerWidth, innerHeight]');
+            if (inner[0] === wanted[0] && inner[1] === wanted[1]) return;
+            const outer = await window.getRect();
+            if (attempt % 4 === 0)
+                await window.setRect(
+                    {width: outer.width + wanted[0] - inner[0], height: outer.height + wanted[1] - inner[1]});
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        throw new BrowserError(`MiniBrowser's viewport cannot be made ${wanted.join(' × ')}`);
     }
 }
 
