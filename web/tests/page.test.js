@@ -521,6 +521,12 @@ check('a click on the background keeps the focus', [], async () => {
     assert.equal(await page.focused(), '');
     await page.press('Enter');
     assert.deepEqual([await page.focused(), await page.value('tav')], ['hajt', STARTUP_RESULT]);
+    // ...and Tab enters the window at its first control, Shift+Tab at its last.
+    for (const [modifiers, entered] of [[[], 'loket'], [['Shift'], 'Button1']]) {
+        await page.js('document.activeElement.blur()');
+        await page.press('Tab', modifiers);
+        assert.equal(await page.focused(), entered);
+    }
 });
 
 // The page.
