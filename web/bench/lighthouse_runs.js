@@ -12,7 +12,9 @@ const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {parseArgs} = require('node:util');
+const {parseArgs, promisify} = require('node:util');
+
+const execFile = promisify(childProcess.execFile);
 const {EXECUTABLES} = require('../tests/support/browsers');
 const {LocalServer} = require('../tests/support/local_server');
 const {blankPage, median} = require('./blank_page');
@@ -23,9 +25,10 @@ const GOAL_SCORE = 95;
 const GOAL_TBT_OVER_BLANK_MS = 50;
 
 // [score, total blocking time in ms, long tasks in ms] of one Lighthouse run (mobile, its default).
-function audit(url) {
+// Lighthouse runs beside this process, whose servers keep answering meanwhile.
+async function audit(url) {
     const flags = `--headless --disable-gpu${process.getuid() === 0 ? ' --no-sandbox' : ''}`;
-    const report = childProcess.execFileSync(
+    const {stdout: report} = await execFile(
         'node',
         [
             LIGHTHOUSE, url, '--only-categories=performance', '--output=json', '--output-path=stdout', '--quiet',
@@ -56,8 +59,8 @@ async function main() {
     const blankServer = await new LocalServer(blankFolder).start();
     try {
         for (let i = 0; i < runs; ++i) {
-            results['the page'].push(audit(server.url));
-            results['a blank page'].push(audit(blankServer.url));
+            results['the page'].push(await audit(server.url));
+            results['a blank page'].push(await audit(blankServer.url));
         }
     } finally {
         await server.stop();
