@@ -28,18 +28,21 @@ declare -A sets
 # The fonts the window's layout asks for, and Qt's translations of its own
 # texts (the fields' context menu) into the desktop's language.
 sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n"
-# emscripten, and the three engines that the page's tests drive: chromium
-# and firefox-esr (through puppeteer-core, from npm), WebKit's MiniBrowser
-# through its WebDriver with python3-selenium, under its own X server
-# (MiniBrowser has no headless mode), whose window xdotool gives the focus;
-# Firefox's Hungarian, for a Firefox whose numbers are Hungarian.
+# emscripten (and its node, which also writes the page and runs its tests),
+# and the three engines that the page's tests drive: chromium and firefox-esr
+# through puppeteer-core, WebKit's MiniBrowser through its WebDriver with
+# selenium-webdriver (both from npm), under its own X server (MiniBrowser has
+# no headless mode), whose window xdotool gives the focus; Firefox's
+# Hungarian, for a Firefox whose numbers are Hungarian; python3 draws the
+# page's icons.
 sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
-  firefox-esr-l10n-hu webkit2gtk-driver python3-selenium xvfb xauth xdotool"
+  firefox-esr-l10n-hu webkit2gtk-driver xvfb xauth xdotool"
 # GoogleTest; the X server, the tools that drive and read the window and
 # lay out its monitors, the Wayland compositor and Qt's Wayland platform; the
 # accessibility bus and its Python client, a dark desktop theme and a screen
-# grabber; Python for the icon drawing test; the package tools and Debian's checks of the package and
-# its desktop files; the browser edition, which the test build makes.
+# grabber; Python for the icon drawing test; the package tools and Debian's
+# checks of the package and its desktop files; the browser edition, which the
+# test build makes.
 sets[test]="${sets[run]} libgtest-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-apps libxcb1-dev weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
@@ -57,8 +60,8 @@ sets[cross]="cmake ninja-build g++ clang googletest pkg-config clang-format-14
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
   qemu-user wine wine64"
 
-# The npm packages of the page's tests (axe-core, which they inject; puppeteer-core,
-# which drives chromium and firefox; the browsers' feature data), pinned with their
+# The npm packages of the page's tests (axe-core, which they inject; puppeteer-core
+# and selenium-webdriver, which drive the engines; the browsers' feature data), pinned with their
 # integrity hashes, for the sets that run those tests. npm ci runs again only
 # when the lockfile has changed since it last ran.
 npm_packages() {

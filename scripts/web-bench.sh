@@ -29,6 +29,6 @@ while [ $# -gt 0 ]; do
     *) arguments+=("$1"); shift ;;
   esac
 done
-/usr/bin/python3 web/tools/bench.py build-web --native-loop build-bench/compute_loop \
+node web/bench/bench.js build-web --native-loop build-bench/compute_loop \
   --wasm-loop build-wasm/web/kalvadur_compute_loop_wasm.js "${arguments[@]}"
-/usr/bin/python3 web/tools/lighthouse_runs.py build-web --runs "$lighthouse_runs"
+node web/bench/lighthouse_runs.js build-web --runs "$lighthouse_runs"

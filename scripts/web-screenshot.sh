@@ -7,4 +7,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web-build.sh
-/usr/bin/python3 web/tools/screenshot.py build-web docs/web-screenshot.png docs/web-phone-screenshot.png
+node web/tools/screenshot.js build-web docs/web-screenshot.png docs/web-phone-screenshot.png

@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "kalvadur/core/conversion/decimal_separator.h"
-#include "kalvadur/core/conversion/text_to_extended.h"
 #include "kalvadur/core/displacement.h"
 #include "kalvadur/core/failures/exceptions.h"
 #include "kalvadur/core/failures/final_period.h"
@@ -25,20 +24,7 @@ namespace {
 kalvadur::DisplacementState pageState;
 kalvadur::FloatEnvironment pageEnvironment;
 std::string shownText;
-std::size_t quotedLength = 0;  // bytes of the entry quoted from offset 1, if any
-
-// The entry that a conversion failure quotes: the first that is not a number,
-// in the order the computation reads them.
-std::size_t quotedEntryLength(const std::string& message, std::string_view bore, std::string_view stroke,
-                              std::string_view cylinders, char32_t separator) {
-    for (const std::string_view entry : {bore, stroke, cylinders}) {
-        if (kalvadur::parseExtended(entry, separator)) continue;
-        const bool quoted = message.size() >= entry.size() + 2 && message[0] == '\'' &&
-                            message.compare(1, entry.size(), entry) == 0 && message[entry.size() + 1] == '\'';
-        return quoted ? entry.size() : 0;
-    }
-    return 0;
-}
+kalvadur::TextSpan quotedEntry;  // where the message quotes an entry; empty when it quotes none
 
 }  // namespace
 
@@ -56,7 +42,7 @@ int kalvadur_calculate(const char* bore, std::size_t boreLength, const char* str
     const char32_t separator = separatorFromDecimalSymbol(std::string_view(decimalSymbol, decimalSymbolLength));
     const std::string_view boreText(bore, boreLength), strokeText(stroke, strokeLength),
         cylindersText(cylinders, cylindersLength);
-    quotedLength = 0;
+    quotedEntry = {};
     try {
         shownText = calculateDisplacement(boreText, strokeText, cylindersText, separator, pageEnvironment, pageState);
         return kalvadurResult;
@@ -67,7 +53,7 @@ int kalvadur_calculate(const char* bore, std::size_t boreLength, const char* str
         return kalvadurFailure;
     } catch (const EConvertError& failure) {
         shownText = withFinalPeriod(failure.message());
-        quotedLength = quotedEntryLength(shownText, boreText, strokeText, cylindersText, separator);
+        quotedEntry = failure.quoted();
         return kalvadurFailure;
     } catch (const Exception& failure) {
         shownText = withFinalPeriod(failure.message());
@@ -79,8 +65,10 @@ const char* kalvadur_text() { return shownText.data(); }
 
 std::size_t kalvadur_text_length() { return shownText.size(); }
 
-// The length in bytes of the entry that the failure's message quotes, which
-// starts at its second byte; 0 when it quotes none (or an empty entry).
-std::size_t kalvadur_quoted_length() { return quotedLength; }
+// Where, in bytes, the failure's message quotes an entry; a length of 0 when
+// it quotes none (or an empty entry).
+std::size_t kalvadur_quoted_start() { return quotedEntry.start; }
+
+std::size_t kalvadur_quoted_length() { return quotedEntry.length; }
 
 }  // extern "C"

@@ -15,24 +15,8 @@ function fromBase64(text) {
     for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
     return decoded;
 }
-// Whether this browser can run the core at all: WebAssembly, with the
-// exception instructions that the core's failures are made of. A module of
-// one function with a try and a catch_all is validated for it; the
-// browser's own error is the reason when it cannot.
-const TRY_CATCH_ALL =
-    [0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0, 0x0a, 8, 1, 6, 0, 0x06, 0x40, 0x19, 0x0b, 0x0b];
-function whyNoCore() {
-    try {
-        // Validating compiles no code; only a module that fails is compiled, for the reason.
-        const probe = new Uint8Array(TRY_CATCH_ALL);
-        if (WebAssembly.validate(probe)) return null;
-        new WebAssembly.Module(probe);
-        return 'CompileError: WebAssembly exceptions are not supported';
-    } catch (error) {
-        return String(error);
-    }
-}
-const browserCannot = whyNoCore();
+// The reason this browser cannot run the core, found before the page was drawn (probe.js).
+const browserCannot = window.kalvadurCannot;
 const compiledCore = browserCannot ? Promise.reject(new Error(browserCannot)) : (async () => {
     const encoded = document.getElementById('coreBinary').textContent.trim();
     return WebAssembly.compile(fromBase64(encoded));
@@ -100,7 +84,8 @@ function calculate(core, texts) {
     // A message that quotes an entry comes in three parts: the entry between the rest.
     const quoted = core._kalvadur_quoted_length();
     if (!quoted) return {failed, text: decoder.decode(bytes), parts: []};
-    const parts = [bytes.subarray(0, 1), bytes.subarray(1, 1 + quoted), bytes.subarray(1 + quoted)].map(
+    const start = core._kalvadur_quoted_start();
+    const parts = [bytes.subarray(0, start), bytes.subarray(start, start + quoted), bytes.subarray(start + quoted)].map(
         (part) => decoder.decode(part));
     return {failed, text: parts.join(''), parts};
 }
@@ -158,7 +143,8 @@ function cannotRun(error) {
     byId('cannotRunWhy').textContent = browserCannot ?
         'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.' :
         'A számolómag nem töltődött be.';
-    byId('cannotRunReason').textContent = String(error);
+    // The browser's own reason, once: not wrapped in the rejection that carried it.
+    byId('cannotRunReason').textContent = browserCannot || String(error);
     coreFailed = true;
     form.remove();
     failureBox.remove();
@@ -263,6 +249,12 @@ document.addEventListener('pointerdown', (event) => {
 }, true);
 document.addEventListener('mousedown', (event) => {
     if (failureBox.contains(event.target)) return;
+    // A caption is its field's label: its click puts the focus in the field,
+    // which is entered as by the keyboard, its whole text selected.
+    if (event.target instanceof HTMLLabelElement) {
+        event.preventDefault();
+        return;
+    }
     // A click beside the controls, on the window or on the desktop behind
     // it, leaves the focus where it is, so that Enter still computes. A
     // finger's tap there lets the focus go, and the on-screen keyboard with it.
@@ -305,6 +297,18 @@ function moveFocus(from, step) {
     tabOrder[(tabOrder.indexOf(from) + step + count) % count].focus();
 }
 
+// Tab after the last control, or Shift+Tab before the first, goes on to the
+// browser, as on any page: the browser's own move, with the other controls
+// out of its way for that one key (their order in the page is not the
+// window's).
+function letFocusLeave(from) {
+    const others = tabOrder.filter((control) => control !== from);
+    for (const control of others) control.tabIndex = -1;
+    setTimeout(() => {
+        for (const control of others) control.removeAttribute('tabindex');
+    });
+}
+
 // Up and Down in an edit move the caret one character, as Left and Right
 // do; Shift extends the selection.
 function stepCaret(edit, forward, extend) {
@@ -325,13 +329,19 @@ document.addEventListener('keydown', (event) => {
     if (event.isComposing || failureBox.open || coreFailed) return;
     let control = event.target;
     const key = keyOf(event);
+    const {shiftKey: shift, ctrlKey: ctrl, altKey: alt} = event;
     if (control === document.body || control === document.documentElement) {
-        if (key !== 'Enter' && key !== 'Tab') return;
+        if (key === 'Tab' && !ctrl && !alt) {
+            // Into the page again: its first control, or with Shift its last.
+            event.preventDefault();
+            tabOrder.at(shift ? -1 : 0).focus();
+            return;
+        }
+        if (key !== 'Enter') return;
         control = lastControl;
         control.focus();
     }
     if (!tabOrder.includes(control)) return;
-    const {shiftKey: shift, ctrlKey: ctrl, altKey: alt} = event;
     if (key === 'Enter') {
         // Taken with a modifier too, so that the focused button does not click.
         event.preventDefault();
@@ -343,6 +353,10 @@ document.addEventListener('keydown', (event) => {
         event.preventDefault();
     } else if (key === 'Tab') {
         if (ctrl) return;
+        if (control === tabOrder.at(shift ? 0 : -1)) {
+            letFocusLeave(control);
+            return;
+        }
         event.preventDefault();
         moveFocus(control, shift ? -1 : 1);
     } else if (key.startsWith('Arrow')) {

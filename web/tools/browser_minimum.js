@@ -34,6 +34,8 @@ const FEATURES = {
     'css.properties.inset': 'the controls\' places',
     'css.properties.gap': 'the phone column',
     'css.types.min': 'the phone column',
+    'css.types.clamp': 'the window moved left for a reader\'s text spacing',
+    'javascript.builtins.Array.at': 'Tab and Shift+Tab at the ends of the window\'s order',
     'css.at-rules.media.prefers-color-scheme': 'the dark colour scheme',
 };
 const BROWSERS = ['chrome', 'edge', 'firefox', 'safari', 'safari_ios', 'chrome_android', 'firefox_android'];
