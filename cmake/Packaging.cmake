@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What a desktop expects around the program: its icon in the theme sizes, the
 # install layout (program, desktop entry, icons, AppStream metadata), the
-# Windows resources (MAINICON and the version information) and the Debian
-# package built by CPack.
+# Windows resources (MAINICON and the version information) and folder
+# (WindowsPackage.cmake), and the packages built by CPack.
 include(GNUInstallDirs)
 # What is installed from here on is the program's; the core's library and
 # headers are the component "development" (CoreInstall.cmake).
@@ -40,7 +40,11 @@ endif()
 
 # --- Install layout ---------------------------------------------------------
 
-install(TARGETS kalvadur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+else()
+  install(TARGETS kalvadur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
   # The command is typed in lower case; the file keeps its capital, which

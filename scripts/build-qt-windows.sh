@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Cross-builds Qt for Windows x86_64 with Debian's MinGW-w64 from Debian's own
 # qt6-base source package, the same version as the host's moc, uic and rcc,
-# and prints the folder it is installed in (the last line of its output):
+# and prints the folder it is installed in on its standard output (what it
+# does goes to standard error):
 #
 #   scripts/build-qt-windows.sh            build once, then print the folder
 #   scripts/build-qt-windows.sh --print    print the folder, build nothing
@@ -19,6 +20,8 @@
 # builds anew. It takes 30 to 40 minutes on 2 cores; JOBS sets the jobs
 # (2 by default), and the build runs at the lowest priority.
 set -euo pipefail
+# The folder alone on standard output, for callers that take it.
+exec 3>&1 1>&2
 
 jobs=${JOBS:-2}
 triple=x86_64-w64-mingw32
@@ -86,12 +89,18 @@ flags=(
 
 key=$(printf '%s\n' "$version" "$compiler" "$toolchain" "${flags[@]}" | sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-mingw-$key
-if [ "${1:-}" = --print ]; then
-  echo "$prefix"
+if [ "${1:-}" = --print ] || [ -f "$prefix/.complete" ]; then
+  echo "$prefix" >&3
   exit 0
 fi
+
+# One build at a time (make windows and a test build may both ask); the
+# second finds the first one's result.
+mkdir -p "$cache"
+exec 9>"$prefix.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
+  echo "$prefix" >&3
   exit 0
 fi
 
@@ -134,5 +143,5 @@ printf '%s\n' "$version" "$compiler" "${flags[@]}" >"$prefix/.complete"
 rm -rf "$work"
 
 elapsed=$(($(date +%s) - start))
-echo "Qt $upstream for Windows built in $((elapsed / 60)) min $((elapsed % 60)) s, $(du -sh "$prefix" | cut -f1) in $prefix" >&2
-echo "$prefix"
+echo "Qt $upstream for Windows built in $((elapsed / 60)) min $((elapsed % 60)) s, $(du -sh "$prefix" | cut -f1) in $prefix"
+echo "$prefix" >&3

@@ -62,12 +62,13 @@ sets[cross]="cmake ninja-build make g++ clang googletest pkg-config clang-format
 # The program for Windows: Qt cross-built with MinGW-w64 from Debian's
 # qt6-base source (scripts/build-qt-windows.sh: apt-get source, dpkg-source,
 # the host's moc, uic and rcc), the fonts and Qt's translations that go into
-# its folder, CPack's NSIS installer; wine under an X server with a window
+# its folder, CPack's NSIS installer; wine with the fonts a Windows system
+# has (fonts-wine: MS Sans Serif, Tahoma) under an X server with a window
 # manager for its tests, xdotool and xprop to drive and read its window,
 # ImageMagick for the screenshots.
 sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64 nsis fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
-  wine wine64 xvfb xauth xdotool x11-utils openbox imagemagick"
+  wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick"
 sets[test]="${sets[test]} ${sets[windows]}"
 
 # The npm packages of the page's tests (axe-core, which they inject; puppeteer-core,
