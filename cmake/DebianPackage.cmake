@@ -77,7 +77,6 @@ endif()
 # --- Debian package ---------------------------------------------------------
 
 set(CPACK_PACKAGE_NAME kalvadur)
-set(CPACK_PACKAGE_VENDOR "A Kalvadur fejlesztői")
 set(CPACK_PACKAGE_CONTACT "${KALVADUR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -9,6 +9,8 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
 set(KALVADUR_APP_ID hu.kalvadur.Kalvadur)
+# Who makes it, in every package (and the Windows installer's registry key).
+set(CPACK_PACKAGE_VENDOR "A Kalvadur fejlesztői")
 
 set(kalvadur_packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(kalvadur_packaging_binary ${PROJECT_BINARY_DIR}/packaging)

@@ -25,15 +25,17 @@ if(TARGET Qt6::QWindowsVistaStylePlugin)
 endif()
 
 # The DLLs that the program and the plugins load, found where Qt and the
-# compiler keep them: Qt's and the run-time's (lib*.dll); Windows' own are
-# on every system.
+# compiler keep them: Qt's and, with MinGW, the run-time's (lib*.dll).
+# Windows' own are on every system.
 set(kalvadur_dll_folders ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
-foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  cmake_path(GET runtime_path PARENT_PATH runtime_folder)
-  list(APPEND kalvadur_dll_folders ${runtime_folder})
-endforeach()
+if(MINGW)
+  foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+      OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    cmake_path(GET runtime_path PARENT_PATH runtime_folder)
+    list(APPEND kalvadur_dll_folders ${runtime_folder})
+  endforeach()
+endif()
 install(RUNTIME_DEPENDENCY_SET kalvadur_dlls DESTINATION .
   DIRECTORIES ${kalvadur_dll_folders}
   PRE_INCLUDE_REGEXES "^qt6[a-z]+\\.dll$" "^lib.*\\.dll$"
@@ -44,21 +46,26 @@ install(RUNTIME_DEPENDENCY_SET kalvadur_dlls DESTINATION .
 file(CONFIGURE OUTPUT ${kalvadur_packaging_binary}/qt.conf CONTENT "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
 install(FILES ${kalvadur_packaging_binary}/qt.conf DESTINATION .)
 
-# Qt's Hungarian and the fonts come from the build machine's Debian packages;
-# the Windows Qt has neither.
-find_file(KALVADUR_QTBASE_HU qtbase_hu.qm PATHS ${QT_HOST_PATH}/share/qt6/translations NO_DEFAULT_PATH
-  NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-install(FILES ${KALVADUR_QTBASE_HU} DESTINATION translations)
-set(kalvadur_fonts)
+# Installs a file of the build machine's into the folder <destination> as
+# <name>: Qt's Hungarian and the fonts from Debian's packages, which the
+# Windows Qt lacks, and their licences. Built on Debian (cross-compiled),
+# each must be there; built on Windows, what is missing is left out.
+function(kalvadur_windows_file file destination name)
+  if(EXISTS ${file})
+    install(FILES ${file} DESTINATION ${destination} RENAME ${name})
+  elseif(CMAKE_CROSSCOMPILING)
+    message(FATAL_ERROR "${file} is missing (scripts/install-deps.sh windows installs it)")
+  else()
+    message(STATUS "Not in the Windows folder: ${file}")
+  endif()
+endfunction()
+kalvadur_windows_file(/usr/share/qt6/translations/qtbase_hu.qm translations qtbase_hu.qm)
 foreach(face DejaVuSansCondensed DejaVuSansCondensed-Bold)
-  find_file(KALVADUR_FONT_${face} ${face}.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH
-    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  list(APPEND kalvadur_fonts ${KALVADUR_FONT_${face}})
+  kalvadur_windows_file(/usr/share/fonts/truetype/dejavu/${face}.ttf fonts ${face}.ttf)
 endforeach()
-install(FILES ${kalvadur_fonts} DESTINATION fonts)
+kalvadur_windows_file(/usr/share/doc/fonts-dejavu-extra/copyright licenses DejaVu.txt)
+kalvadur_windows_file(/usr/share/doc/libqt6core6/copyright licenses Qt.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Kalvadur.txt)
-install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licenses RENAME Qt.txt)
-install(FILES /usr/share/doc/fonts-dejavu-extra/copyright DESTINATION licenses RENAME DejaVu.txt)
 
 # --- ZIP and installer -------------------------------------------------------
 
@@ -68,8 +75,10 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Kalvadur)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kalvadur)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # A 64-bit installer (Debian's NSIS has the amd64 stubs) for the 64-bit
-# program, into the 64-bit Program Files.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+# program, into the 64-bit Program Files. CPack's template puts these lines
+# at the head of the script; makensis's own -X option cannot carry them, as
+# CPack splits its arguments at blanks.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Kalvadur)
 set(CPACK_NSIS_DISPLAY_NAME Kalvadur)
@@ -80,3 +89,10 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Kalvadur.exe)
 set(CPACK_PACKAGE_EXECUTABLES Kalvadur Kalvadur)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's uninstaller removes the program's own registry key, but not the
+# vendor's key above it, which the installer made too: removed here when
+# nothing else is in it. (CPack writes these lines into its configuration
+# file unescaped, so they are escaped twice.)
+string(JOIN "\n" CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+  "DeleteRegKey SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\\\""
+  "DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\"")

@@ -163,16 +163,17 @@ wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//
 maximized() { net_state "$1" | grep -q _NET_WM_STATE_MAXIMIZED_VERT && net_state "$1" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 
 echo "Show requests"
-wine start /unix /max /wait "$folder/Kalvadur.exe" &
+wine start /max /wait /unix "$folder/Kalvadur.exe" &
 pid=$!
 window=$(wait_for_window Kalvadur)
 wait_until "the window is maximised" maximized "$window"
+wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
 echo "  start /max: maximised"
 xdotool key alt+F4
 wine_ends "$pid" "Alt+F4"
 [ "$code" = 0 ] || fail "closing the maximised window ended with exit code $code"
 
-wine start /unix /min /wait "$folder/Kalvadur.exe" &
+wine start /min /wait /unix "$folder/Kalvadur.exe" &
 pid=$!
 # Minimised: its window exists, but only as an icon, not on the screen.
 iconic_window() {
@@ -189,6 +190,7 @@ sleep 1
 echo "  start /min: minimised, nothing on the screen"
 xdotool windowactivate "$window" 2>/dev/null || true
 wait_until "the restored window shows" eval '[ "$(wm_state "$window")" = Normal ]'
+wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
 maximized "$window" && fail "the restored window is maximised"
 [ "$(client_size "$window")" = "$linux_size" ] || fail "the restored window is $(client_size "$window"), not $linux_size"
 echo "  restored: normal, $linux_size"
