@@ -89,10 +89,28 @@ wine_ends() {
   kill -0 "$1" 2>/dev/null && fail "the program did not end within 30 s of $2"
   wait_for_exit "$1"
 }
-# The focused field's text through the clipboard (Ctrl+C), as a user copies it.
-result_text() {
+# Starts the wine command "$@" and waits until its window Kalvadur shows and
+# has the focus; sets $pid and $window.
+start_program() {
+  wine "$@" &
+  pid=$!
+  window=$(wait_for_window Kalvadur)
+  wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
+}
+# Closes the focused window with Alt+F4 and expects exit code 0.
+close_program() {
+  xdotool key alt+F4
+  wine_ends "$pid" "Alt+F4"
+  [ "$code" = 0 ] || fail "closing the window ended the program with exit code $code"
+}
+# Enter in the bore field, then the result field's text through the
+# clipboard (Ctrl+C), as a user copies it; fails unless it is $1.
+computes() {
+  local result
+  xdotool key Return
   xdotool key Tab Tab Tab
-  copied_text
+  result=$(copied_text)
+  [ "$result" = "$1" ] || fail "58 65 2 gave '$result', not $1"
 }
 
 echo "The window beside the Linux window, Hungarian number settings"
@@ -105,11 +123,8 @@ xdotool key alt+F4
 wait_for_exit "$linux_pid"
 
 number_settings , ' '
-wine "$folder/Kalvadur.exe" &
-pid=$!
-window=$(wait_for_window Kalvadur)
+start_program "$folder/Kalvadur.exe"
 window_names_are "$window" Kalvadur || fail "the window's names are not exactly Kalvadur"
-wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
 python3 "$here/window_icon.py" "$window" "$here/../../resources/icons" || fail "the window does not show the program's icon"
 size=$(client_size "$window")
 import -window "$window" "$shots/wine-window.png"
@@ -120,8 +135,8 @@ echo "  titled Kalvadur with its icon, $size as on Linux (screenshots in $shots)
 xdotool type --delay 20 abc              # replaces the selected 58
 xdotool key Return
 wait_until "the failure box shows" eval '[ "$(visible_count Kalvadur)" = 2 ]'
-box=$(xdotool getactivewindow)
-[ "$box" != "$window" ] || fail "the failure box is not the active window"
+box=$(xdotool search --onlyvisible --name '^Kalvadur$' | grep -vx "$window" | head -1)
+wait_until "the failure box has the focus" eval '[ "$(xdotool getwindowfocus)" = "$box" ]'
 window_names_are "$box" Kalvadur || fail "the failure box's caption is not Kalvadur"
 message=$(copied_text)
 [ "$message" = "'abc' is not a valid floating point value." ] || fail "the failure box says '$message'"
@@ -134,28 +149,17 @@ wait_until "the failure box has gone" eval '[ "$(visible_count Kalvadur)" = 1 ]'
 wait_until "the window has the focus again" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
 echo "  'abc': the box says \"$message\" with the stop icon ($red red pixels); OK gives the focus back"
 xdotool type --delay 20 58               # the bore field has the focus, its text selected
-xdotool key Return
-result=$(result_text)
-[ "$result" = "343,47" ] || fail "58 65 2 gave '$result' with a decimal comma, not 343,47"
-echo "  58 Tab 65 Tab 2 Enter: $result"
-xdotool key alt+F4
-wine_ends "$pid" "Alt+F4"
-[ "$code" = 0 ] || fail "closing the window ended the program with exit code $code"
+computes 343,47
+echo "  58 Tab 65 Tab 2 Enter: 343,47"
+close_program
 echo "  closed with Alt+F4, exit code 0"
 
 echo "English number settings"
 number_settings . ,
-wine "$folder/Kalvadur.exe" &
-pid=$!
-window=$(wait_for_window Kalvadur)
-wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
-xdotool key Return
-result=$(result_text)
-[ "$result" = "343.47" ] || fail "58 65 2 gave '$result' with a decimal point, not 343.47"
-echo "  $result"
-xdotool key alt+F4
-wine_ends "$pid" "closing the window"
-[ "$code" = 0 ] || fail "closing the window ended the program with exit code $code"
+start_program "$folder/Kalvadur.exe"
+computes 343.47
+close_program
+echo "  343.47"
 
 # The states that openbox gives a window.
 net_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null || true; }
@@ -163,15 +167,10 @@ wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//
 maximized() { net_state "$1" | grep -q _NET_WM_STATE_MAXIMIZED_VERT && net_state "$1" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 
 echo "Show requests"
-wine start /max /wait /unix "$folder/Kalvadur.exe" &
-pid=$!
-window=$(wait_for_window Kalvadur)
+start_program start /max /wait /unix "$folder/Kalvadur.exe"
 wait_until "the window is maximised" maximized "$window"
-wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
 echo "  start /max: maximised"
-xdotool key alt+F4
-wine_ends "$pid" "Alt+F4"
-[ "$code" = 0 ] || fail "closing the maximised window ended with exit code $code"
+close_program
 
 wine start /min /wait /unix "$folder/Kalvadur.exe" &
 pid=$!
@@ -194,9 +193,7 @@ wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$wi
 maximized "$window" && fail "the restored window is maximised"
 [ "$(client_size "$window")" = "$linux_size" ] || fail "the restored window is $(client_size "$window"), not $linux_size"
 echo "  restored: normal, $linux_size"
-xdotool key alt+F4
-wine_ends "$pid" "Alt+F4"
-[ "$code" = 0 ] || fail "closing the restored window ended with exit code $code"
+close_program
 
 echo "A start-up that fails"
 # The program's folder with a program whose main window cannot be built in
@@ -207,6 +204,7 @@ cp "$failing_start" "$broken/Kalvadur.exe"
 wine "$broken/Kalvadur.exe" &
 pid=$!
 box=$(wait_for_window 'Application Error')
+wait_until "the box has the focus" eval '[ "$(xdotool getwindowfocus)" = "$box" ]'
 message=$(copied_text)
 offset=$(sed -n 's/^Exception EResNotFound in module Kalvadur\.exe at \([0-9A-F]\{8\}\)\.$/\1/p' <<<"$message" | head -1)
 [ -n "$offset" ] && [ "$(sed -n 2p <<<"$message")" = "Resource TBrokenForm not found." ] ||
@@ -227,16 +225,10 @@ installed="$WINEPREFIX/drive_c/Program Files/Kalvadur"
 menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Kalvadur/Kalvadur.lnk' | head -1)
 [ -n "$menu" ] || fail "no Start-menu entry Kalvadur"
 echo "  installed into C:\\Program Files\\Kalvadur, Start menu: ${menu#"$WINEPREFIX/drive_c/"}"
-wine "$installed/Kalvadur.exe" &
-pid=$!
-window=$(wait_for_window Kalvadur)
-wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
-xdotool key Return
-result=$(result_text)
-[ "$result" = "343.47" ] || fail "the installed program gave '$result', not 343.47"
-xdotool key alt+F4
-wine_ends "$pid" "Alt+F4"
-echo "  the installed program computes $result"
+start_program "$installed/Kalvadur.exe"
+computes 343.47
+close_program
+echo "  the installed program computes 343.47"
 wine "$installed/Uninstall.exe" /S || fail "the uninstaller failed"
 # It runs on from a copy of itself in the temporary folder.
 wineserver -w
