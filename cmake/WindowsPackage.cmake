@@ -14,7 +14,11 @@
 #   qt.conf                         Qt's paths, relative to this folder
 #   licenses/                       the licences of the program, Qt and the fonts
 
-install(TARGETS kalvadur RUNTIME DESTINATION . RUNTIME_DEPENDENCY_SET kalvadur_dlls)
+install(TARGETS kalvadur RUNTIME_DEPENDENCY_SET kalvadur_dlls RUNTIME DESTINATION .)
+# Qt's DLLs by their targets: CMake takes the names of DLLs in lower case,
+# which does not find Qt6Core.dll on a file system that tells case.
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME_DEPENDENCY_SET kalvadur_dlls
+  RUNTIME DESTINATION .)
 # Loaded at run time, so no link names them: Qt finds them in these folders
 # beside the program.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET kalvadur_dlls
@@ -24,10 +28,10 @@ if(TARGET Qt6::QWindowsVistaStylePlugin)
     LIBRARY DESTINATION styles RUNTIME DESTINATION styles)
 endif()
 
-# The DLLs that the program and the plugins load, found where Qt and the
-# compiler keep them: Qt's and, with MinGW, the run-time's (lib*.dll).
-# Windows' own are on every system.
-set(kalvadur_dll_folders ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+# The other DLLs that the program, Qt and the plugins load: with MinGW, the
+# compiler's run-time (lib*.dll), found where the compiler keeps it. Qt's are
+# installed above; Windows' own are on every system.
+set(kalvadur_dll_folders "")
 if(MINGW)
   foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
@@ -36,9 +40,16 @@ if(MINGW)
     list(APPEND kalvadur_dll_folders ${runtime_folder})
   endforeach()
 endif()
+# Built elsewhere than on Windows, CMake reads the DLLs' imports with the
+# cross binutils' objdump; on its own it would take the host's format.
+if(CMAKE_CROSSCOMPILING)
+  install(CODE "set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")")
+endif()
 install(RUNTIME_DEPENDENCY_SET kalvadur_dlls DESTINATION .
   DIRECTORIES ${kalvadur_dll_folders}
-  PRE_INCLUDE_REGEXES "^qt6[a-z]+\\.dll$" "^lib.*\\.dll$"
+  PRE_INCLUDE_REGEXES "^lib.*\\.dll$"
   PRE_EXCLUDE_REGEXES ".*")
 
 # Qt looks for its plugins and translations relative to this folder, not to

@@ -22,7 +22,8 @@ shots=$4
 
 here=$(dirname "$0")
 source "$here/../support/desktop.sh"
-require_tools wine wineserver makensis xvfb-run openbox xdotool xclip xprop xwininfo import convert compare python3
+require_tools wine wineserver makensis cmake x86_64-w64-mingw32-objdump xvfb-run openbox xdotool xclip xprop xwininfo \
+  import convert python3
 run_under_xvfb "$0" "$@"
 
 unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
@@ -80,6 +81,16 @@ wait_for_window() {
 }
 visible_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 client_size() { xwininfo -id "$1" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w "x" h }'; }
+# Whether a window's inside, $1 (WxH), is the Linux window's: the layout's
+# outer size less the frame as each system sees it. Wine's Windows frame
+# metrics and openbox's frame differ by a few pixels; the density rule,
+# had it scaled, would change it by a thirteenth or more.
+near_linux_size() {
+  local w h lw lh
+  IFS=x read -r w h <<<"$1"
+  IFS=x read -r lw lh <<<"$linux_size"
+  [ $((w - lw)) -ge -4 ] && [ $((w - lw)) -le 4 ] && [ $((h - lh)) -ge -4 ] && [ $((h - lh)) -le 4 ]
+}
 # Waits for the wine process $1 to end within 30 s; sets $code.
 wine_ends() {
   for _ in $(seq 600); do
@@ -129,8 +140,8 @@ python3 "$here/window_icon.py" "$window" "$here/../../resources/icons" || fail "
 size=$(client_size "$window")
 import -window "$window" "$shots/wine-window.png"
 import -window root "$shots/wine-screen.png"
-[ "$size" = "$linux_size" ] || fail "the window is $size, the Linux window $linux_size"
-echo "  titled Kalvadur with its icon, $size as on Linux (screenshots in $shots)"
+near_linux_size "$size" || fail "the window is $size, the Linux window $linux_size"
+echo "  titled Kalvadur with its icon, $size beside Linux's $linux_size (screenshots in $shots)"
 
 xdotool type --delay 20 abc              # replaces the selected 58
 xdotool key Return
@@ -191,7 +202,7 @@ xdotool windowactivate "$window" 2>/dev/null || true
 wait_until "the restored window shows" eval '[ "$(wm_state "$window")" = Normal ]'
 wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
 maximized "$window" && fail "the restored window is maximised"
-[ "$(client_size "$window")" = "$linux_size" ] || fail "the restored window is $(client_size "$window"), not $linux_size"
+near_linux_size "$(client_size "$window")" || fail "the restored window is $(client_size "$window"), not near $linux_size"
 echo "  restored: normal, $linux_size"
 close_program
 
