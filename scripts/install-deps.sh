@@ -69,7 +69,6 @@ sets[cross]="cmake ninja-build make g++ clang googletest pkg-config clang-format
 sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64 nsis fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
   wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick"
-sets[test]="${sets[test]} ${sets[windows]}"
 
 # The npm packages of the page's tests (axe-core, which they inject; puppeteer-core,
 # which drives chromium and firefox; the browsers' feature data), pinned with their

@@ -183,7 +183,8 @@ wait_until "the window is maximised" maximized "$window"
 echo "  start /max: maximised"
 close_program
 
-wine start /min /wait /unix "$folder/Kalvadur.exe" &
+# As a shortcut set to run minimised starts it (show value 7).
+wine "$build/start_with_show.exe" 7 "$(winepath -w "$folder/Kalvadur.exe")" &
 pid=$!
 # Minimised: its window exists, but only as an icon, not on the screen.
 iconic_window() {
@@ -197,7 +198,7 @@ wait_until "the window is minimised" iconic_window
 window=$(iconic_window)
 sleep 1
 [ "$(visible_count Kalvadur)" = 0 ] || fail "started minimised, a window shows"
-echo "  start /min: minimised, nothing on the screen"
+echo "  started minimised (show value 7): minimised, nothing on the screen"
 xdotool windowactivate "$window" 2>/dev/null || true
 wait_until "the restored window shows" eval '[ "$(wm_state "$window")" = Normal ]'
 wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
