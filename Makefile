@@ -4,6 +4,7 @@
 # make package : install what is missing, build the Debian package in build-package/
 # make web     : build the browser edition, a self-contained build-web/index.html
 # make web-run : serve build-web/ on 127.0.0.1 and print its address
+# make windows : build the program for Windows, its ZIP and installer in build-windows/
 #
 # Each builds through a preset of CMakePresets.json (cmake --list-presets), so
 # `cmake --preset default && cmake --build --preset default && ctest --preset default`
@@ -15,7 +16,7 @@ PRESET := $(if $(filter true,$(CI)),ci,default)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8000
 
-.PHONY: all deps configure build run test package ci-extras web web-run clean
+.PHONY: all deps configure build run test package ci-extras web web-run windows clean
 
 all: build
 
@@ -63,6 +64,9 @@ web:
 web-run: web
 	@echo "Kalvadur in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
+
+windows:
+	@JOBS=$(JOBS) scripts/windows-build.sh
 
 clean:
 	rm -rf build build-*

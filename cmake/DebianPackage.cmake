@@ -69,7 +69,6 @@ endif()
 # --- Debian package ---------------------------------------------------------
 
 set(CPACK_PACKAGE_NAME kalvadur)
-set(CPACK_PACKAGE_VENDOR "A Kalvadur fejlesztői")
 set(CPACK_PACKAGE_CONTACT "${KALVADUR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -81,7 +80,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_STRIP_FILES ON)
 # The program only: a user of the calculator has no use for the core's headers.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};program;/")
-set(CPACK_GENERATOR DEB)
+if(NOT WIN32)
+  set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kalvadur_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALVADUR_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
 # What a desktop expects around the program: its icon in the theme sizes, the
 # install layout (program, desktop entry, icons, AppStream metadata), the
-# Windows resources (MAINICON and the version information) and the Debian
-# package built by CPack.
+# Windows resources (MAINICON and the version information) and folder
+# (WindowsPackage.cmake), and the packages built by CPack.
 include(GNUInstallDirs)
 # What is installed from here on is the program's; the core's library and
 # headers are the component "development" (CoreInstall.cmake).
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
 set(KALVADUR_APP_ID hu.kalvadur.Kalvadur)
+# Who makes it, in every package (and the Windows installer's registry key).
+set(CPACK_PACKAGE_VENDOR "A Kalvadur fejlesztői")
 
 set(kalvadur_packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(kalvadur_packaging_binary ${PROJECT_BINARY_DIR}/packaging)
@@ -36,7 +38,11 @@ endif()
 
 # --- Install layout ---------------------------------------------------------
 
-install(TARGETS kalvadur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+else()
+  install(TARGETS kalvadur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
   # The command is typed in lower case; the file keeps its capital, which

@@ -12,6 +12,8 @@
 #   scripts/install-deps.sh web         the browser edition and its tests
 #   scripts/install-deps.sh web-bench   the browser edition's benchmark
 #                                       (scripts/web-bench.sh)
+#   scripts/install-deps.sh windows     the program for Windows, its installer and
+#                                       its tests under wine (make windows)
 #
 # For the browser edition's tests (web, and test, which runs them) it also
 # installs the npm packages pinned in web/tests/package-lock.json with npm ci;
@@ -59,6 +61,16 @@ sets[web-bench]="${sets[web]} ${sets[bench]}"
 sets[cross]="cmake ninja-build g++ clang googletest pkg-config clang-format-14
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
   qemu-user wine wine64"
+# The program for Windows: Qt cross-built with MinGW-w64 from Debian's
+# qt6-base source (scripts/build-qt-windows.sh: apt-get source, dpkg-source,
+# the host's moc, uic and rcc), the fonts and Qt's translations that go into
+# its folder, CPack's NSIS installer; wine with the fonts a Windows system
+# has (fonts-wine: MS Sans Serif, Tahoma) under an X server with a window
+# manager for its tests, xdotool and xprop to drive and read its window,
+# ImageMagick for the screenshots.
+sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools
+  g++-mingw-w64-x86-64 nsis fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
+  wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick"
 
 # The npm packages of the page's tests (axe-core, which they inject; puppeteer-core
 # and selenium-webdriver, which drive the engines; the browsers' feature data), pinned with their

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -11,7 +13,21 @@ namespace kalvadur::toolkit {
 
 QStringList layoutFontSubstitutes() { return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}; }
 
+namespace {
+
+// A program folder that brings its own faces (the Windows package's fonts/,
+// whose systems have no DejaVu) offers them to this process alone. An
+// installed Linux program has no such folder and uses the system's fonts.
+void addFontsBesideProgram() {
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(file));
+}
+
+}  // namespace
+
 void substituteLayoutFonts() {
+    addFontsBesideProgram();
     QFont::insertSubstitutions(QString::fromLatin1(layoutFontFamily), layoutFontSubstitutes());
 }
 
