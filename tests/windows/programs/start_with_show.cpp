@@ -5,10 +5,9 @@
 // A shortcut set to run minimised passes 7 (SW_SHOWMINNOACTIVE), as cmd's
 // start /min does; wine's start /min passes 2 (SW_SHOWMINIMIZED) instead.
 
-#include <windows.h>
-
 #include <cstdlib>
 #include <string>
+#include <windows.h>
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
