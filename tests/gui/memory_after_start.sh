@@ -92,7 +92,7 @@ box_within() {
 # focused bore field and checks the outcome as above; adds it to
 # $scratch/outcomes ("refused" or "went in") and prints it.
 paste_under() {
-  local limit=$1 window box outcome field=
+  local limit=$1 window box outcome field= said_in_box=
   trap '[ -z "${pid:-}" ] || kill -KILL "$pid" 2>/dev/null || true' EXIT
   start_limited "$limit"
   window_comes "$pid" || {
@@ -107,7 +107,11 @@ paste_under() {
   if box=$(box_within "$pid" 5); then
     outcome=refused
     wait_until "the box has the focus" eval '[ "$(xdotool getwindowfocus)" = "$box" ]'
-    [ "$(copied_text)" = "Out of memory." ] || fail "under a limit of $limit KB the paste's box does not say Out of memory."
+    # Keys sent as the box comes up can miss it too: asked again.
+    for _ in 1 2 3; do
+      said_in_box=$(copied_text 2>/dev/null) && break
+    done
+    [ "$said_in_box" = "Out of memory." ] || fail "under a limit of $limit KB the paste's box does not say Out of memory."
     xdotool key Return
     wait_until "the box is answered" eval '[ "$(windows_of "$pid" "^Kalvadur$")" = "$window" ]'
     wait_until "the window has the focus again" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
