@@ -33,7 +33,11 @@ void applyShowRequest(QWidget& window, ShowRequest request) {
             break;
         case ShowRequest::minimizedNoActivate:
             // Restored later, the window comes back in its normal state.
+#ifndef Q_OS_WIN
+            // On Windows a first minimised show never activates, and a window
+            // shown without activating is shown in its normal state there.
             window.setAttribute(Qt::WA_ShowWithoutActivating);
+#endif
             window.showMinimized();
             return;
         case ShowRequest::normal:
