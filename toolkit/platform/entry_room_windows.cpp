@@ -5,7 +5,8 @@
 
 namespace kalvadur::toolkit {
 
-// A 32-bit process's address space runs out before its memory does.
+// Reserved, not committed: what a limited or fragmented address space has
+// room for, whatever memory the system has left.
 bool addressSpaceHasRoom(std::size_t bytes) noexcept {
     void* reserved = VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS);
     if (reserved == nullptr) return false;
