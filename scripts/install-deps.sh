@@ -39,17 +39,27 @@ sets[run]="${build[*]} fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10
 # page's icons.
 sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
   firefox-esr-l10n-hu webkit2gtk-driver xvfb xauth xdotool"
+# The program for Windows: Qt cross-built with MinGW-w64 from Debian's
+# qt6-base source (scripts/build-qt-windows.sh: apt-get source, dpkg-source,
+# the host's moc, uic and rcc), the fonts and Qt's translations that go into
+# its folder, CPack's NSIS installer; wine with the fonts a Windows system
+# has (fonts-wine: MS Sans Serif, Tahoma) under an X server with a window
+# manager for its tests, xdotool and xprop to drive and read its window,
+# ImageMagick for the screenshots.
+sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools
+  g++-mingw-w64-x86-64 nsis fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
+  wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick"
 # GoogleTest; the X server, the tools that drive and read the window and
 # lay out its monitors, the Wayland compositor and Qt's Wayland platform; the
 # accessibility bus and its Python client, a dark desktop theme and a screen
 # grabber; Python for the icon drawing test; the package tools and Debian's
-# checks of the package and its desktop files; the browser edition, which the
-# test build makes.
+# checks of the package and its desktop files; the browser edition and the
+# program for Windows, which the test build makes.
 sets[test]="${sets[run]} libgtest-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-apps libxcb1-dev weston qt6-wayland
   dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
   dpkg-dev file lintian desktop-file-utils appstream clang-format-14
-  ${sets[web]}"
+  ${sets[web]} ${sets[windows]}"
 # CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.
 sets[package]="${build[*]} dpkg-dev file"
 sets[ci-extras]="cmake ninja-build g++ clang libclang-rt-dev libgtest-dev"
@@ -61,16 +71,6 @@ sets[web-bench]="${sets[web]} ${sets[bench]}"
 sets[cross]="cmake ninja-build g++ clang googletest pkg-config clang-format-14
   g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu g++-mingw-w64-x86-64
   qemu-user wine wine64"
-# The program for Windows: Qt cross-built with MinGW-w64 from Debian's
-# qt6-base source (scripts/build-qt-windows.sh: apt-get source, dpkg-source,
-# the host's moc, uic and rcc), the fonts and Qt's translations that go into
-# its folder, CPack's NSIS installer; wine with the fonts a Windows system
-# has (fonts-wine: MS Sans Serif, Tahoma) under an X server with a window
-# manager for its tests, xdotool and xprop to drive and read its window,
-# ImageMagick for the screenshots.
-sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools
-  g++-mingw-w64-x86-64 nsis fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
-  wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick"
 
 # The npm packages of the page's tests (axe-core, which they inject; puppeteer-core
 # and selenium-webdriver, which drive the engines; the browsers' feature data), pinned with their
