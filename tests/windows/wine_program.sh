@@ -5,9 +5,9 @@
 # the test's own: the ZIP's folder and the installer that CPack makes from
 # the Windows build, the window's title, icon and size beside the Linux
 # window's, a computation with Hungarian and with English number settings
-# in the prefix's registry, a bad entry and its box, the show requests of
-# start /max and start /min, a start-up that fails, closing, and the
-# installer with its uninstaller, each run silently (/S).
+# in the prefix's registry, a bad entry and its box, the end of a session,
+# the show requests of start /max and start /min, a start-up that fails,
+# closing, and the installer with its uninstaller, each run silently (/S).
 #
 #   wine_program.sh WINDOWS-BUILD-DIR FAILING-START-EXE LINUX-PROGRAM SCREENSHOT-DIR
 # The screenshots of both windows are left in SCREENSHOT-DIR to look at.
@@ -45,7 +45,7 @@ cpack=${KALVADUR_CPACK:-cpack}
   { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
 zip=$(ls "$scratch"/packages/Kalvadur-*-windows-x86_64.zip)
 installer=$(ls "$scratch"/packages/Kalvadur-*-windows-x86_64.exe)
-echo "  $(basename "$zip") $(du -h "$zip" | cut -f1), $(basename "$installer") $(du -h "$installer" | cut -f1)"
+pass "$(basename "$zip") $(du -h "$zip" | cut -f1), $(basename "$installer") $(du -h "$installer" | cut -f1)"
 (cd "$scratch" && cmake -E tar xf "$zip")
 folder=$(ls -d "$scratch"/Kalvadur-*-windows-x86_64)
 for file in Kalvadur.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll \
@@ -54,7 +54,7 @@ for file in Kalvadur.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindow
   [ -f "$folder/$file" ] || fail "the ZIP's folder lacks $file"
 done
 python3 "$here/resources.py" "$folder/Kalvadur.exe" || fail "Kalvadur.exe lacks its icon or version resources"
-echo "  the folder holds the program, Qt, its plugin, the run-time, the translation and the fonts"
+pass "the folder holds the program, Qt, its plugin, the run-time, the translation and the fonts"
 
 echo "A wine prefix of its own"
 wine wineboot --init >/dev/null 2>&1 || fail "wineboot could not make the prefix"
@@ -141,7 +141,7 @@ size=$(client_size "$window")
 import -window "$window" "$shots/wine-window.png"
 import -window root "$shots/wine-screen.png"
 near_linux_size "$size" || fail "the window is $size, the Linux window $linux_size"
-echo "  titled Kalvadur with its icon, $size beside Linux's $linux_size (screenshots in $shots)"
+pass "titled Kalvadur with its icon, $size beside Linux's $linux_size (screenshots in $shots)"
 
 xdotool type --delay 20 abc              # replaces the selected 58
 xdotool key Return
@@ -158,19 +158,25 @@ red=$(convert "$shots/wine-failure-box.png" -fx 'r > 0.6 && g < 0.3 && b < 0.3 ?
 xdotool key Return                       # its OK
 wait_until "the failure box has gone" eval '[ "$(visible_count Kalvadur)" = 1 ]'
 wait_until "the window has the focus again" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
-echo "  'abc': the box says \"$message\" with the stop icon ($red red pixels); OK gives the focus back"
+pass "'abc': the box says \"$message\" with the stop icon ($red red pixels); OK gives the focus back"
 xdotool type --delay 20 58               # the bore field has the focus, its text selected
 computes 343,47
-echo "  58 Tab 65 Tab 2 Enter: 343,47"
+pass "58 Tab 65 Tab 2 Enter: 343,47"
 close_program
-echo "  closed with Alt+F4, exit code 0"
+pass "closed with Alt+F4, exit code 0"
 
 echo "English number settings"
 number_settings . ,
 start_program "$folder/Kalvadur.exe"
 computes 343.47
-close_program
-echo "  343.47"
+pass "343.47"
+
+echo "The end of a session"
+# Wine asks every window whether the session may end, then ends it.
+wine wineboot --end-session >/dev/null 2>&1 || fail "wineboot could not end the session"
+wine_ends "$pid" "the session's end"
+[ "$code" = 0 ] || fail "the session's end ended the program with exit code $code"
+pass "the program agreed and ended with exit code 0"
 
 # The states that openbox gives a window.
 net_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null || true; }
@@ -180,7 +186,7 @@ maximized() { net_state "$1" | grep -q _NET_WM_STATE_MAXIMIZED_VERT && net_state
 echo "Show requests"
 start_program start /max /wait /unix "$folder/Kalvadur.exe"
 wait_until "the window is maximised" maximized "$window"
-echo "  start /max: maximised"
+pass "start /max: maximised"
 close_program
 
 # As a shortcut set to run minimised starts it (show value 7).
@@ -198,13 +204,13 @@ wait_until "the window is minimised" iconic_window
 window=$(iconic_window)
 sleep 1
 [ "$(visible_count Kalvadur)" = 0 ] || fail "started minimised, a window shows"
-echo "  started minimised (show value 7): minimised, nothing on the screen"
+pass "started minimised (show value 7): minimised, nothing on the screen"
 xdotool windowactivate "$window" 2>/dev/null || true
 wait_until "the restored window shows" eval '[ "$(wm_state "$window")" = Normal ]'
 wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
 maximized "$window" && fail "the restored window is maximised"
 near_linux_size "$(client_size "$window")" || fail "the restored window is $(client_size "$window"), not near $linux_size"
-echo "  restored: normal, $linux_size"
+pass "restored: normal, $linux_size"
 close_program
 
 echo "A start-up that fails"
@@ -227,7 +233,7 @@ image_size=$(x86_64-w64-mingw32-objdump -p "$failing_start" | awk '/^SizeOfImage
 xdotool key Return
 wine_ends "$pid" "OK on the Application Error box"
 [ "$code" = 1 ] || fail "a failed start-up ended with exit code $code, not 1"
-echo "  \"$(head -1 <<<"$message")\", inside the image of $((16#$image_size)) bytes; exit code 1"
+pass "\"$(head -1 <<<"$message")\", inside the image of $((16#$image_size)) bytes; exit code 1"
 
 echo "The installer and the uninstaller"
 wine "$installer" /S || fail "the installer failed"
@@ -236,11 +242,11 @@ installed="$WINEPREFIX/drive_c/Program Files/Kalvadur"
 [ -f "$installed/Kalvadur.exe" ] || fail "the installer put no Kalvadur.exe into C:\\Program Files\\Kalvadur"
 menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Kalvadur/Kalvadur.lnk' | head -1)
 [ -n "$menu" ] || fail "no Start-menu entry Kalvadur"
-echo "  installed into C:\\Program Files\\Kalvadur, Start menu: ${menu#"$WINEPREFIX/drive_c/"}"
+pass "installed into C:\\Program Files\\Kalvadur, Start menu: ${menu#"$WINEPREFIX/drive_c/"}"
 start_program "$installed/Kalvadur.exe"
 computes 343.47
 close_program
-echo "  the installed program computes 343.47"
+pass "the installed program computes 343.47"
 wine "$installed/Uninstall.exe" /S || fail "the uninstaller failed"
 # It runs on from a copy of itself in the temporary folder.
 wineserver -w
@@ -250,6 +256,6 @@ wineserver -w
 for key in 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvadur' 'HKLM\Software\A Kalvadur fejlesztői'; do
   ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the registry key $key"
 done
-echo "  uninstalled: no folder, no Start-menu entry, no registry keys left"
+pass "uninstalled: no folder, no Start-menu entry, no registry keys left"
 
-echo "8 passed, 0 failed"
+echo "$passed passed"

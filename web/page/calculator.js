@@ -4,23 +4,12 @@
 (function() {
 'use strict';
 
-// The core's module, carried in the page as base64, starts compiling before
-// anything else, off the main thread, while the page is set up and drawn.
-// The browser's own decoder where it has one: a decoding loop in script
-// costs a phone milliseconds of the start.
-function fromBase64(text) {
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-    const bytes = atob(text);
-    const decoded = new Uint8Array(bytes.length);
-    for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
-    return decoded;
-}
-// The reason this browser cannot run the core, found before the page was drawn (probe.js).
+// The core's module, carried in the page and decoded before it was drawn
+// (probe.js), starts compiling before anything else, off the main thread,
+// while the page is set up and drawn.
 const browserCannot = window.kalvadurCannot;
-const compiledCore = browserCannot ? Promise.reject(new Error(browserCannot)) : (async () => {
-    const encoded = document.getElementById('coreBinary').textContent.trim();
-    return WebAssembly.compile(fromBase64(encoded));
-})();
+const compiledCore =
+    browserCannot ? Promise.reject(new Error(browserCannot)) : WebAssembly.compile(window.kalvadurModule);
 
 const byId = (id) => document.getElementById(id);
 const form = byId('Form1');

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Whether this browser can run the core at all: WebAssembly, with the
-// exception instructions that the core's failures are made of. It runs
-// before the page's body is drawn, so that a browser that cannot run the
-// core shows its notice first and never the window: the stylesheet hides
-// the window under the class "no-core". A module of one function with a try
-// and a catch_all is validated for it; the browser's own error is the
-// reason when it cannot (kalvadurCannot, null when it can).
+// Whether the core can run here, found before the page's body is drawn, so
+// that where it cannot the notice is the first thing drawn and the window
+// never is: the stylesheet hides the window under the class "no-core".
+// - The browser: WebAssembly, with the exception instructions that the core's
+//   failures are made of. A module of one function with a try and a
+//   catch_all is validated for it; the browser's own error is the reason
+//   when it cannot (kalvadurCannot, null when it can).
+// - The module that the page carries in base64 (kalvadurModule, its bytes,
+//   which calculator.js compiles): a damaged one fails validation, and its
+//   compilation gives the reason later.
 'use strict';
 
 window.kalvadurCannot = (() => {
@@ -23,4 +26,17 @@ window.kalvadurCannot = (() => {
         return String(error);
     }
 })();
-if (window.kalvadurCannot) document.documentElement.classList.add('no-core');
+
+window.kalvadurModule = (() => {
+    if (window.kalvadurCannot) return null;
+    const text = document.getElementById('coreBinary').textContent.trim();
+    // The browser's own decoder where it has one: a decoding loop in script
+    // costs a phone milliseconds of the start.
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+    const bytes = atob(text);
+    const decoded = new Uint8Array(bytes.length);
+    for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
+    return decoded;
+})();
+if (window.kalvadurCannot || !WebAssembly.validate(window.kalvadurModule))
+    document.documentElement.classList.add('no-core');

@@ -612,26 +612,6 @@ async function cannotRunNotice(somePage) {
     return [notice.slice(0, -1), notice.at(-1)];
 }
 
-check('a core that cannot load says so', [], async () => {
-    // The module's first bytes (its magic number) spoilt: the start ends and says so in place.
-    const original = fs.readFileSync(PAGE, 'utf8');
-    const spoilt = original.replace('type="application/wasm">AGFzbQ', 'type="application/wasm">AAAAAA');
-    assert.notEqual(spoilt, original);
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-spoilt-'));
-    try {
-        fs.writeFileSync(path.join(folder, 'index.html'), spoilt);
-        await page.browser.navigate(pathToFileURL(path.join(folder, 'index.html')).href);
-        assert.equal(await page.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
-        const [texts, reason] = await cannotRunNotice(page);
-        assert.ok(texts.includes('A számolómag nem töltődött be.'), JSON.stringify(texts));
-        assert.match(reason, /^CompileError: /);
-        await page.press('Enter');
-        assert.equal(await page.js('document.querySelectorAll("input, button, dialog").length'), 0);
-    } finally {
-        fs.rmSync(folder, {recursive: true, force: true});
-    }
-});
-
 // Before each frame is drawn: whether a field would be drawn in it, and whether the notice would.
 const FRAMES = `window.frames_ = [];
     const look = () => {
@@ -640,6 +620,48 @@ const FRAMES = `window.frames_ = [];
         if (frames_.length < 30) requestAnimationFrame(look);
     };
     requestAnimationFrame(look);`;
+
+// The page with its module's first bytes (its magic number) spoilt, opened by
+// body(url) from a folder of its own.
+async function withSpoiltCore(body) {
+    const original = fs.readFileSync(PAGE, 'utf8');
+    const spoilt = original.replace('type="application/wasm">AGFzbQ', 'type="application/wasm">AAAAAA');
+    assert.notEqual(spoilt, original);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-spoilt-'));
+    try {
+        fs.writeFileSync(path.join(folder, 'index.html'), spoilt);
+        return await body(pathToFileURL(path.join(folder, 'index.html')).href);
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+check(
+    'a core that cannot load says so', [],
+    () => withSpoiltCore(async (url) => {
+        // The start ends and says so in place.
+        await page.browser.navigate(url);
+        assert.equal(await page.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
+        const [texts, reason] = await cannotRunNotice(page);
+        assert.ok(texts.includes('A számolómag nem töltődött be.'), JSON.stringify(texts));
+        assert.match(reason, /^CompileError: /);
+        await page.press('Enter');
+        assert.equal(await page.js('document.querySelectorAll("input, button, dialog").length'), 0);
+    }));
+
+check(
+    'a core that cannot load draws no window first', ['preload'],
+    () => withSpoiltCore(async (url) => {
+        const frames = await withOtherBrowser({}, async (other) => {
+            await other.browser.preload(FRAMES);
+            await other.browser.navigate(url);
+            assert.equal(await other.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
+            await other.browser.waitFor('frames_.length >= 5');
+            return other.js('frames_');
+        });
+        assert.deepEqual(frames.filter(([field]) => field), [], 'no frame draws a field');
+        assert.ok(frames.some(([, notice]) => notice), 'the notice is drawn');
+    }));
 
 check(
     'a browser without the core\'s features says so at once, drawing no window first', ['start-settings'], async () => {
