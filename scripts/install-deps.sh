@@ -42,8 +42,8 @@ sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
 # The program for Windows: Qt cross-built with MinGW-w64 from Debian's
 # qt6-base source (scripts/build-qt-windows.sh: apt-get source, dpkg-source,
 # the host's moc, uic and rcc), the fonts and Qt's translations that go into
-# its folder, CPack's NSIS installer; wine with the fonts a Windows system
-# has (fonts-wine: MS Sans Serif, Tahoma) under an X server with a window
+# its folder, CPack's NSIS installer; wine with Tahoma, the face of Windows'
+# dialogs (fonts-wine), under an X server with a window
 # manager for its tests, xdotool and xprop to drive and read its window,
 # ImageMagick for the screenshots.
 sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools

@@ -59,6 +59,11 @@ pass "the folder holds the program, Qt, its plugin, the run-time, the translatio
 echo "A wine prefix of its own"
 wine wineboot --init >/dev/null 2>&1 || fail "wineboot could not make the prefix"
 wineserver -w
+# Tahoma, the face of Windows' dialogs and so of the failure box, where
+# Windows keeps it: Debian's wine does not load its own copy (fonts-wine),
+# and Qt would fall back to a serif face.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/" ||
+  fail "fonts-wine's Tahoma is missing"
 # The user's number settings, as Control Panel keeps them.
 number_settings() {
   wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$1" /f >/dev/null 2>&1
