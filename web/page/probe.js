@@ -30,13 +30,17 @@ window.kalvadurCannot = (() => {
 window.kalvadurModule = (() => {
     if (window.kalvadurCannot) return null;
     const text = document.getElementById('coreBinary').textContent.trim();
-    // The browser's own decoder where it has one: a decoding loop in script
-    // costs a phone milliseconds of the start.
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-    const bytes = atob(text);
-    const decoded = new Uint8Array(bytes.length);
-    for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
-    return decoded;
+    try {
+        // The browser's own decoder where it has one: a decoding loop in script
+        // costs a phone milliseconds of the start.
+        if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+        const bytes = atob(text);
+        const decoded = new Uint8Array(bytes.length);
+        for (let i = 0; i < bytes.length; ++i) decoded[i] = bytes.charCodeAt(i);
+        return decoded;
+    } catch (error) {
+        return new Uint8Array(0);  // not base64: no module, which fails as a damaged one does
+    }
 })();
 if (window.kalvadurCannot || !WebAssembly.validate(window.kalvadurModule))
     document.documentElement.classList.add('no-core');

@@ -621,11 +621,11 @@ const FRAMES = `window.frames_ = [];
     };
     requestAnimationFrame(look);`;
 
-// The page with its module's first bytes (its magic number) spoilt, opened by
-// body(url) from a folder of its own.
-async function withSpoiltCore(body) {
+// The page with its module spoilt, opened by body(url) from a folder of its own:
+// its first bytes (its magic number) changed, or a character that is not base64.
+async function withSpoiltCore(body, spoil = 'AAAAAA') {
     const original = fs.readFileSync(PAGE, 'utf8');
-    const spoilt = original.replace('type="application/wasm">AGFzbQ', 'type="application/wasm">AAAAAA');
+    const spoilt = original.replace('type="application/wasm">AGFzbQ', `type="application/wasm">${spoil}`);
     assert.notEqual(spoilt, original);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-spoilt-'));
     try {
@@ -636,18 +636,20 @@ async function withSpoiltCore(body) {
     }
 }
 
-check(
-    'a core that cannot load says so', [],
-    () => withSpoiltCore(async (url) => {
-        // The start ends and says so in place.
-        await page.browser.navigate(url);
-        assert.equal(await page.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
-        const [texts, reason] = await cannotRunNotice(page);
-        assert.ok(texts.includes('A számolómag nem töltődött be.'), JSON.stringify(texts));
-        assert.match(reason, /^CompileError: /);
-        await page.press('Enter');
-        assert.equal(await page.js('document.querySelectorAll("input, button, dialog").length'), 0);
-    }));
+check('a core that cannot load says so', [], async () => {
+    for (const spoil of ['AAAAAA', '*GFzbQ']) {
+        await withSpoiltCore(async (url) => {
+            // The start ends and says so in place.
+            await page.browser.navigate(url);
+            assert.equal(await page.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
+            const [texts, reason] = await cannotRunNotice(page);
+            assert.ok(texts.includes('A számolómag nem töltődött be.'), JSON.stringify(texts));
+            assert.match(reason, /^CompileError: /, spoil);
+            await page.press('Enter');
+            assert.equal(await page.js('document.querySelectorAll("input, button, dialog").length'), 0);
+        }, spoil);
+    }
+});
 
 check(
     'a core that cannot load draws no window first', ['preload'],
