@@ -58,12 +58,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The host Qt's tools run during the build. The third-party libraries come
 # bundled in the source (nothing for MinGW in Debian). The modules the program
-# does not use are off, and so are the plugins it does not load: the direct2d
-# platform, FreeType (with it the offscreen platform; Windows draws text with
-# its own engines) and the image formats other than PNG, which QtGui reads
-# itself. tabletevent is off because Debian's source leaves out the tablet
-# headers (their licence); opengl stays on (dynamic, Windows' default),
-# because the 6.4 windows platform plugin does not build without it.
+# does not use are off. tabletevent is off because Debian's source leaves out
+# the tablet headers (their licence); opengl stays on (dynamic, Windows'
+# default), because the 6.4 windows platform plugin does not build without it.
 flags=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -76,7 +73,9 @@ flags=(
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF
   -DFEATURE_system_libpng=OFF
+  -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_sql=OFF
   -DFEATURE_network=OFF
@@ -86,11 +85,6 @@ flags=(
   -DFEATURE_xml=OFF
   -DFEATURE_testlib=OFF
   -DFEATURE_tabletevent=OFF
-  -DFEATURE_direct2d=OFF
-  -DFEATURE_freetype=OFF
-  -DFEATURE_gif=OFF
-  -DFEATURE_ico=OFF
-  -DFEATURE_jpeg=OFF
 )
 
 key=$(printf '%s\n' "$version" "$compiler" "$toolchain" "${flags[@]}" | sha256sum | cut -c1-12)
