@@ -43,9 +43,9 @@ sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
 # qt6-base source (scripts/build-qt-windows.sh: apt-get source, dpkg-source,
 # the host's moc, uic and rcc), the fonts and Qt's translations that go into
 # its folder, CPack's NSIS installer; wine with Tahoma, the face of Windows'
-# dialogs (fonts-wine), under an X server with a window
-# manager for its tests, xdotool and xprop to drive and read its window,
-# ImageMagick for the screenshots.
+# dialogs (fonts-wine), under an X server with a window manager for its
+# tests, xdotool and xprop to drive and read its window, ImageMagick for the
+# screenshots.
 sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64 nsis fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
   wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick"
