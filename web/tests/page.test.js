@@ -621,9 +621,12 @@ const FRAMES = `window.frames_ = [];
     };
     requestAnimationFrame(look);`;
 
-// The page with its module spoilt, opened by body(url) from a folder of its own:
-// its first bytes (its magic number) changed, or a character that is not base64.
-async function withSpoiltCore(body, spoil = 'AAAAAA') {
+// The module's first bytes (its magic number) changed, and a character that is not base64.
+const SPOILS = ['AAAAAA', '*GFzbQ'];
+
+// The page with its module's first characters replaced by spoil, opened by
+// body(url) from a folder of its own.
+async function withSpoiltCore(spoil, body) {
     const original = fs.readFileSync(PAGE, 'utf8');
     const spoilt = original.replace('type="application/wasm">AGFzbQ', `type="application/wasm">${spoil}`);
     assert.notEqual(spoilt, original);
@@ -637,8 +640,8 @@ async function withSpoiltCore(body, spoil = 'AAAAAA') {
 }
 
 check('a core that cannot load says so', [], async () => {
-    for (const spoil of ['AAAAAA', '*GFzbQ']) {
-        await withSpoiltCore(async (url) => {
+    for (const spoil of SPOILS) {
+        await withSpoiltCore(spoil, async (url) => {
             // The start ends and says so in place.
             await page.browser.navigate(url);
             assert.equal(await page.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
@@ -647,22 +650,24 @@ check('a core that cannot load says so', [], async () => {
             assert.match(reason, /^CompileError: /, spoil);
             await page.press('Enter');
             assert.equal(await page.js('document.querySelectorAll("input, button, dialog").length'), 0);
-        }, spoil);
+        });
     }
 });
 
 check(
     'a core that cannot load draws no window first', ['preload'],
-    () => withSpoiltCore(async (url) => {
-        const frames = await withOtherBrowser({}, async (other) => {
-            await other.browser.preload(FRAMES);
-            await other.browser.navigate(url);
-            assert.equal(await other.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
-            await other.browser.waitFor('frames_.length >= 5');
-            return other.js('frames_');
-        });
-        assert.deepEqual(frames.filter(([field]) => field), [], 'no frame draws a field');
-        assert.ok(frames.some(([, notice]) => notice), 'the notice is drawn');
+    () => withOtherBrowser({}, async (other) => {
+        await other.browser.preload(FRAMES);
+        for (const spoil of SPOILS) {
+            const frames = await withSpoiltCore(spoil, async (url) => {
+                await other.browser.navigate(url);
+                assert.equal(await other.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
+                await other.browser.waitFor('frames_.length >= 5');
+                return other.js('frames_');
+            });
+            assert.deepEqual(frames.filter(([field]) => field), [], `${spoil}: no frame draws a field`);
+            assert.ok(frames.some(([, notice]) => notice), `${spoil}: the notice is drawn`);
+        }
     }));
 
 check(
