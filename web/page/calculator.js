@@ -4,12 +4,9 @@
 (function() {
 'use strict';
 
-// The core's module, carried in the page and decoded before it was drawn
-// (probe.js), starts compiling before anything else, off the main thread,
-// while the page is set up and drawn.
+// The core was started in the page's head (core_start.js): the promise
+// window.kalvadurCore has settled before this script runs.
 const browserCannot = window.kalvadurCannot;
-const compiledCore =
-    browserCannot ? Promise.reject(new Error(browserCannot)) : WebAssembly.compile(window.kalvadurModule);
 
 const byId = (id) => document.getElementById(id);
 const form = byId('Form1');
@@ -92,26 +89,11 @@ function shownPartOf(entry) {
 }
 
 let core = null;
-let coreReady = null;
-// The loader (core.js) instantiates the module compiled above. A module that
-// does not compile or instantiate ends the start as failed, and OK shows why.
-function instantiateCore(module) {
-    return new Promise((resolve, reject) => {
-        const instantiateWasm = (imports, receive) => {
-            WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)).catch(reject);
-            return {};  // the exports come later, through receive
-        };
-        createKalvadurCore({instantiateWasm}).then(resolve, reject);
-    });
-}
-function loadCore() {
-    if (coreReady) return coreReady;
-    coreReady = compiledCore.then(instantiateCore).then((loaded) => {
-        core = loaded;
-        return loaded;
-    });
-    coreReady.then(
-        () => {
+// Ready, or the notice in place of the window, before the window is first drawn.
+function finishStart() {
+    window.kalvadurCore.then(
+        (loaded) => {
+            core = loaded;
             focusAtStart();
             window.kalvadurReadyAt = performance.now();
             document.documentElement.dataset.ready = 'true';
@@ -121,7 +103,6 @@ function loadCore() {
             cannotRun(error);
             document.documentElement.dataset.ready = browserCannot ? 'unsupported' : 'failed';
         });
-    return coreReady;
 }
 
 // Without its core the page says so in place of the window, so that nothing
@@ -180,18 +161,11 @@ function showResult(text) {
 }
 
 function button1Click() {
-    const focused = document.activeElement;
-    const run = (loaded) => {
-        const outcome = calculate(loaded, [bore.value, stroke.value, cylinders.value, currentDecimalSymbol()]);
-        if (outcome.failed)
-            showFailure(outcome, focused);
-        else
-            showResult(outcome.text);
-    };
-    if (core)
-        run(core);
+    const outcome = calculate(core, [bore.value, stroke.value, cylinders.value, currentDecimalSymbol()]);
+    if (outcome.failed)
+        showFailure(outcome, document.activeElement);
     else
-        loadCore().then(run, () => {});  // the start's failure is already shown in place
+        showResult(outcome.text);
 }
 okButton.addEventListener('click', button1Click);
 
@@ -385,18 +359,12 @@ if (window.ResizeObserver) {
     for (const [caption] of captionsBeforeFields) watcher.observe(caption);
 }
 
-// At start the focus is in the bore field, its text selected: in a task of
-// its own, so that the page's first style and layout, which the focus needs,
-// do not lengthen this script's task; at the latest when the core is ready.
-let focusedAtStart = false;
+// At start the focus is in the bore field, its text selected, but not where
+// the user has already put it.
 function focusAtStart() {
-    if (focusedAtStart || coreFailed) return;
-    focusedAtStart = true;
-    // Not where the user has already put the focus.
     if (document.activeElement !== document.body) return;
     bore.focus();
     bore.select();
 }
-loadCore();
-setTimeout(focusAtStart);
+finishStart();
 })();

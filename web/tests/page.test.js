@@ -621,14 +621,55 @@ const FRAMES = `window.frames_ = [];
     };
     requestAnimationFrame(look);`;
 
-// The module's first bytes (its magic number) changed, and a character that is not base64.
-const SPOILS = ['AAAAAA', '*GFzbQ'];
+// The module's bytes, as the page carries them.
+const MODULE_PATTERN = /(<script id="coreBinary" type="application\/wasm">)([^<]*)/;
 
-// The page with its module's first characters replaced by spoil, opened by
-// body(url) from a folder of its own.
+// The module's import section, whose first import names the object the loader gives.
+function firstImportModuleName(bytes) {
+    const leb = (at) => {
+        let value = 0;
+        let shift = 0;
+        for (;; shift += 7) {
+            const byte = bytes[at++];
+            value |= (byte & 0x7f) << shift;
+            if (!(byte & 0x80)) return [value, at];
+        }
+    };
+    for (let at = 8; at < bytes.length;) {
+        const id = bytes[at];
+        const [size, content] = leb(at + 1);
+        if (id === 2) {
+            const [, entry] = leb(content);  // the count of imports
+            const [length, name] = leb(entry);
+            return [name, length];
+        }
+        at = content + size;
+    }
+    throw new Error('the module imports nothing');
+}
+
+// Spoilt modules: how each turns the module's base64 text into another, and
+// the engine's reason that the notice then gives.
+const SPOILS = [
+    ['its magic number changed', (text) => `AAAAAA${text.slice(6)}`, /^CompileError: /],
+    ['a character that is not base64', (text) => `*${text.slice(1)}`, /^CompileError: /],
+    [
+        // It compiles, but asks for an object that the loader does not give.
+        'an import that is not given',
+        (text) => {
+            const bytes = Buffer.from(text, 'base64');
+            const [name, length] = firstImportModuleName(bytes);
+            bytes.fill('~'.charCodeAt(0), name, name + length);
+            return bytes.toString('base64');
+        },
+        /^(TypeError|LinkError): /
+    ],
+];
+
+// The page with a spoilt module, opened by body(url) from a folder of its own.
 async function withSpoiltCore(spoil, body) {
     const original = fs.readFileSync(PAGE, 'utf8');
-    const spoilt = original.replace('type="application/wasm">AGFzbQ', `type="application/wasm">${spoil}`);
+    const spoilt = original.replace(MODULE_PATTERN, (_, start, text) => start + spoil(text));
     assert.notEqual(spoilt, original);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-spoilt-'));
     try {
@@ -640,14 +681,14 @@ async function withSpoiltCore(spoil, body) {
 }
 
 check('a core that cannot load says so', [], async () => {
-    for (const spoil of SPOILS) {
+    for (const [name, spoil, reasonPattern] of SPOILS) {
         await withSpoiltCore(spoil, async (url) => {
             // The start ends and says so in place.
             await page.browser.navigate(url);
             assert.equal(await page.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
             const [texts, reason] = await cannotRunNotice(page);
             assert.ok(texts.includes('A számolómag nem töltődött be.'), JSON.stringify(texts));
-            assert.match(reason, /^CompileError: /, spoil);
+            assert.match(reason, reasonPattern, name);
             await page.press('Enter');
             assert.equal(await page.js('document.querySelectorAll("input, button, dialog").length'), 0);
         });
@@ -658,15 +699,15 @@ check(
     'a core that cannot load draws no window first', ['preload'],
     () => withOtherBrowser({}, async (other) => {
         await other.browser.preload(FRAMES);
-        for (const spoil of SPOILS) {
+        for (const [name, spoil] of SPOILS) {
             const frames = await withSpoiltCore(spoil, async (url) => {
                 await other.browser.navigate(url);
                 assert.equal(await other.browser.waitFor('document.documentElement.dataset.ready'), 'failed');
                 await other.browser.waitFor('frames_.length >= 5');
                 return other.js('frames_');
             });
-            assert.deepEqual(frames.filter(([field]) => field), [], `${spoil}: no frame draws a field`);
-            assert.ok(frames.some(([, notice]) => notice), `${spoil}: the notice is drawn`);
+            assert.deepEqual(frames.filter(([field]) => field), [], `${name}: no frame draws a field`);
+            assert.ok(frames.some(([, notice]) => notice), `${name}: the notice is drawn`);
         }
     }));
 
