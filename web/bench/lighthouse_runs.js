@@ -3,7 +3,10 @@
 // turns with a blank page of the same size in the same runs, so that both
 // meet the same load on a shared machine. Each run: the score, the total
 // blocking time and the page's long tasks after Lighthouse's simulated
-// slowdown. Lighthouse comes from web/bench (npm ci, pinned).
+// slowdown. A second copy of the blank page, from a server of its own, takes
+// its turn too: how far two identical pages' medians lie apart in the set is
+// how much of the page's difference the machine's load alone can make.
+// Lighthouse comes from web/bench (npm ci, pinned).
 //
 //   node web/bench/lighthouse_runs.js PAGE_DIR [--runs N]
 'use strict';
@@ -49,40 +52,44 @@ async function main() {
     if (!fs.existsSync(LIGHTHOUSE)) throw new Error(`${LIGHTHOUSE} is missing: run scripts/install-deps.sh web-bench`);
     const page = path.resolve(positionals[0]);
     const runs = Number(values.runs);
-    const results = {'the page': [], 'a blank page': []};
+    const results = {'the page': [], 'a blank page': [], 'its copy': []};
     const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-blank-'));
     // With a heading: a page that paints no text has no first contentful paint to measure from.
     const blank =
         blankPage(fs.statSync(path.join(page, 'index.html')).size).replace('<input', '<h1>Kalvadur</h1><input');
     fs.writeFileSync(path.join(blankFolder, 'index.html'), blank);
-    const server = await new LocalServer(page).start();
-    const blankServer = await new LocalServer(blankFolder).start();
+    const servers = {
+        'the page': await new LocalServer(page).start(),
+        'a blank page': await new LocalServer(blankFolder).start(),
+        'its copy': await new LocalServer(blankFolder).start(),
+    };
     try {
-        for (let i = 0; i < runs; ++i) {
-            results['the page'].push(await audit(server.url));
-            results['a blank page'].push(await audit(blankServer.url));
-        }
+        for (let i = 0; i < runs; ++i)
+            for (const [name, server] of Object.entries(servers)) results[name].push(await audit(server.url));
     } finally {
-        await server.stop();
-        await blankServer.stop();
+        for (const server of Object.values(servers)) await server.stop();
         fs.rmSync(blankFolder, {recursive: true, force: true});
     }
-    console.log(`Lighthouse, mobile, ${runs} runs taken in turns with a blank page of the same size:`);
+    console.log(`Lighthouse, mobile, ${runs} runs taken in turns with a blank page of the same size and its copy:`);
     for (const [name, audits] of Object.entries(results)) {
         for (const [score, blocking, longTasks] of audits)
             console.log(`  ${name.padEnd(13)} score ${String(score).padStart(3)}, total blocking time ${
                 String(blocking).padStart(4)} ms, long tasks [${longTasks}] ms`);
     }
     const scores = results['the page'].map(([score]) => score);
-    const [pageTbt, blankTbt] = Object.values(results).map((audits) => median(audits.map(([, blocking]) => blocking)));
+    const [pageTbt, blankTbt, copyTbt] =
+        Object.values(results).map((audits) => median(audits.map(([, blocking]) => blocking)));
     const over = pageTbt - blankTbt;
+    const signed = (ms) => `${ms >= 0 ? '+' : ''}${ms} ms`;
     console.log(
         `  the page: lowest score ${Math.min(...scores)} (${
             Math.min(...scores) >= GOAL_SCORE ? 'within' : 'OVER'} the goal of ` +
         `${GOAL_SCORE} in every run), median total blocking time ${pageTbt} ms against the blank page's ${
             blankTbt} ms: ` +
-        `${over >= 0 ? '+' : ''}${over} ms (${over <= GOAL_TBT_OVER_BLANK_MS ? 'within' : 'OVER'} the goal of +${
+        `${signed(over)} (${over <= GOAL_TBT_OVER_BLANK_MS ? 'within' : 'OVER'} the goal of +${
             GOAL_TBT_OVER_BLANK_MS} ms)`);
+    console.log(`  the blank page's copy, the same page: median ${copyTbt} ms, ${
+        signed(copyTbt - blankTbt)} (what the load alone made of an identical page in this set)`);
 }
 
 main().catch((error) => {
