@@ -8,7 +8,7 @@
 //   browser's own error. A module of one function with a try and a catch_all
 //   is validated for it.
 // - kalvadurCore: a promise of the started core, or of the reason it did not
-//   start (a damaged module: the engine's compile error).
+//   start (a damaged module: the engine's compile or link error).
 // The module is small, so it is compiled and instantiated here at once:
 // work left for after the window is drawn would hold up a phone's first keys.
 'use strict';
