@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kalvadur/core/failures/exceptions.h"
+#include "kalvadur/toolkit/failures/address_space.h"
 
 namespace kalvadur::toolkit {
 

@@ -138,7 +138,7 @@ check('a new build replaces the kept page whole', [], async () => {
         pageFile, fs.readFileSync(pageFile, 'utf8').replace('<title>Kalvadur</title>', '<title>Kalvadur 2</title>'));
     childProcess.execFileSync('cmake', [
         `-DSOURCE=${path.join(ROOT, 'web', 'page', 'service-worker.js')}`, `-DOUTPUT=${workerFile}`,
-        `-DFOLDER=${folder}`, `-DFILES=${kept.join('|')}`, '-P', path.join(ROOT, 'web', 'service_worker.cmake')
+        `-DFOLDER=${folder}`, `-DFILES=${kept.join('|')}`, '-P', path.join(ROOT, 'web', 'tools', 'service_worker.cmake')
     ]);
     assert.notEqual(fs.readFileSync(workerFile, 'utf8'), firstWorker);
     // The next load with the network shows the new build at once, and its worker takes over...

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include "kalvadur/toolkit/forms/entry_room.h"
+#include "kalvadur/toolkit/failures/address_space.h"
 
 namespace kalvadur::toolkit {
 

@@ -5,7 +5,7 @@
 #include <malloc.h>
 #endif
 
-#include "kalvadur/toolkit/forms/entry_room.h"
+#include "kalvadur/toolkit/failures/address_space.h"
 
 namespace kalvadur::toolkit {
 
