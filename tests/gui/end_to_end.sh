@@ -21,12 +21,9 @@ require_tools xvfb-run openbox xdotool xclip xprop xwininfo import compare
 
 run_under_xvfb "$0" "$@"
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb
-shots=$(mktemp -d)
-trap 'stop_openbox; rm -rf "$shots"' EXIT
+desktop_session
 # Openbox's own configuration, whose title font the test changes.
-openbox_config=$shots/rc.xml
+openbox_config=$scratch/rc.xml
 cp /etc/xdg/openbox/rc.xml "$openbox_config"
 start_openbox "$openbox_config"
 
@@ -41,8 +38,8 @@ outer_size_is() { [ "$(frame_geometry "$1" | cut -d' ' -f3-)" = "$2" ]; }
 frame_top() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' '; }
 
 # A picture of the OK button (where the layout puts it in the window) in $1.
-button_picture() { import -window "$window" -crop 145x41+24+232 +repage "$shots/$1.png"; }
-pictures_differ() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" != 0 ]; }
+button_picture() { import -window "$window" -crop 145x41+24+232 +repage "$scratch/$1.png"; }
+pictures_differ() { [ "$(compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1)" != 0 ]; }
 button_changed_from() { button_picture now && pictures_differ "$1" now; }
 
 

@@ -21,13 +21,8 @@ source "$(dirname "$0")/../support/desktop.sh"
 require_tools xvfb-run openbox xdotool xclip xprop
 run_under_xvfb "$0" "$@"
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-scratch=$(mktemp -d)
-trap 'stop_openbox; rm -rf "$scratch"' EXIT
-# Qt warns on standard error where the run-time directory is not set.
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+desktop_session
+export LC_ALL=C.UTF-8
 start_openbox
 
 # Starts the program under a limit of $1 KB ("unlimited" for none), its

@@ -16,13 +16,7 @@ source "$(dirname "$0")/../support/desktop.sh"
 require_tools xvfb-run xdotool xprop python3
 run_under_xvfb "$0" "$@"
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-# Qt warns on standard error where the run-time directory is not set.
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+desktop_session
 
 # Sends COUNT signals to PID as fast as Python can, SIGTERM and SIGHUP in turn
 # when the signal is "both".

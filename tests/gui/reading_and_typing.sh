@@ -16,15 +16,13 @@ source "$(dirname "$0")/../support/desktop.sh"
 require_tools xvfb-run openbox xdotool xclip xprop xwininfo import compare
 run_under_xvfb "$0" "$@"
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-shots=$(mktemp -d)
-trap 'stop_openbox; rm -rf "$shots"' EXIT
+desktop_session
+export LC_ALL=C.UTF-8
 start_openbox
 
 # A picture of the result field, where the layout puts it in the window, in $1.
-result_picture() { import -window "$window" -crop 81x28+192+296 +repage "$shots/$1.png"; }
-same_pictures() { [ "$(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1)" = 0 ]; }
+result_picture() { import -window "$window" -crop 81x28+192+296 +repage "$scratch/$1.png"; }
+same_pictures() { [ "$(compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1)" = 0 ]; }
 
 "$program" &
 pid=$!

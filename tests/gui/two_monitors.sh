@@ -14,12 +14,7 @@ source "$(dirname "$0")/../support/desktop.sh"
 require_tools xvfb-run openbox xrandr xdotool xprop xwininfo
 screen_size=2048x768 run_under_xvfb "$0" "$@"
 
-unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+desktop_session
 
 # Two monitors of 1024x768; "*" marks the primary one. The second takes over
 # the screen's own output, so that only these two are listed.

@@ -129,8 +129,25 @@ start_openbox() {
 }
 
 stop_openbox() {
+  [ -n "${openbox_pid:-}" ] || return 0
   kill "$openbox_pid" 2>/dev/null || true
   wait "$openbox_pid" 2>/dev/null || true
+  openbox_pid=
+}
+
+# What a program started from an X desktop has, for the script that starts it
+# on its own server: Qt's X11 platform, none of the variables that the test
+# build sets for the offscreen suites, and a run-time directory (Qt warns on
+# standard error without one). The run-time directory is in a scratch folder
+# of the script's own, $scratch, which is removed when the script exits, and
+# an openbox that start_openbox started is ended then.
+desktop_session() {
+  unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
+  export QT_QPA_PLATFORM=xcb
+  scratch=$(mktemp -d)
+  trap 'stop_openbox; rm -rf "$scratch"' EXIT
+  export XDG_RUNTIME_DIR=$scratch/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # The outer rectangle of window $1, its window manager's frame included, as
