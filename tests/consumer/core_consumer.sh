@@ -6,7 +6,8 @@
 # small program (this folder) is built against them, once with
 # find_package(kalvadur CONFIG) and once with pkg-config, and run. Twice: the
 # build BUILD-DIR installed into a fresh prefix, and the core alone
-# configured with an absolute library folder outside its prefix.
+# configured with an absolute library folder outside its prefix. Then the
+# sources added to the consumer's own build with add_subdirectory.
 #
 #   core_consumer.sh BUILD-DIR CMAKE GENERATOR CXX-COMPILER
 # Exit code 77 (skipped) without pkg-config.
@@ -91,4 +92,18 @@ quietly "$cmake" -S "$here/../.." -B "$absolute/build" -G "$generator" -DCMAKE_C
   quietly "$cmake" --build "$absolute/build" && quietly "$cmake" --install "$absolute/build" --component development ||
   fail "the core with an absolute CMAKE_INSTALL_LIBDIR did not build and install"
 check_install absolute "$absolute/prefix" "$absolute/libraries"
+
+# The sources inside another project's build: the core alone. Qt and
+# GoogleTest are barred from the search, so that asking for either fails;
+# the consumer's build has none of our tests, options or other layers.
+echo "add_subdirectory"
+inside=$work/inside
+quietly "$cmake" -S "$here" -B "$inside" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCORE_SOURCE_DIR="$here/../.." -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON &&
+  quietly "$cmake" --build "$inside" || fail "the consumer over the sources did not build"
+check_output "$inside/displacement" "add_subdirectory"
+! grep -q '^KALVADUR_' "$inside/CMakeCache.txt" || fail "the consumer's cache has options of ours:
+$(grep '^KALVADUR_' "$inside/CMakeCache.txt")"
+[ ! -e "$inside/kalvadur/toolkit" ] && [ ! -e "$inside/kalvadur/tests" ] || fail "the consumer's build has layers above the core"
+pass "the core alone, without Qt, GoogleTest, our tests or our options"
 echo "$passed passed"
