@@ -153,10 +153,11 @@ function showResult(text) {
     result.setSelectionRange(0, 0);
     result.scrollLeft = 0;
     bringIntoView(result);
-    // Screen readers hear each result, the same one again too.
+    // Screen readers hear each result, the same one again too. The unit is
+    // said as a word: a reader may spell "cm3" out as "cm 3".
     resultNews.textContent = '';
     setTimeout(() => {
-        resultNews.textContent = `Hengertérfogat: ${text} cm3`;
+        resultNews.textContent = `Hengertérfogat: ${text} köbcentiméter`;
     }, 50);
 }
 

@@ -463,7 +463,7 @@ check('the result reaches screen readers', [], async () => {
     assert.equal(await page.js('resultNews.getAttribute("aria-live")'), 'polite');
     for (let i = 0; i < 2; ++i) {  // the same result again is heard again
         await page.press('Enter');
-        assert.equal(await page.browser.waitFor('resultNews.textContent'), 'Hengertérfogat: 343.47 cm3');
+        assert.equal(await page.browser.waitFor('resultNews.textContent'), 'Hengertérfogat: 343.47 köbcentiméter');
     }
 });
 
@@ -472,7 +472,8 @@ check('the result is in the accessibility tree', ['devtools'], async () => {
     await page.press('Enter');
     await page.browser.waitFor('resultNews.textContent');
     const nodes = await page.accessibilityNodes();
-    assert.ok(nodes.some(([role, name]) => role === 'StaticText' && name === 'Hengertérfogat: 343.47 cm3'));
+    // The unit as a word, where a reader may spell "cm3" out.
+    assert.ok(nodes.some(([role, name]) => role === 'StaticText' && name === 'Hengertérfogat: 343.47 köbcentiméter'));
 });
 
 check('a pasted text keeps its first line', [], async () => {
