@@ -105,14 +105,22 @@ function finishStart() {
         });
 }
 
+// Where WebAssembly is missing altogether, a current browser has it turned
+// off (a setting, a policy, a hardened mode): updating would not help.
+function whyCannotRun() {
+    if (!browserCannot) return 'A számolómag nem töltődött be.';
+    if (typeof WebAssembly === 'undefined')
+        return 'Ebben a böngészőben a WebAssembly ki van kapcsolva vagy nem engedélyezett (egy beállítás vagy ' +
+            'egy házirend tiltja), pedig a számolómag WebAssemblyben fut.';
+    return 'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.';
+}
+
 // Without its core the page says so in place of the window, so that nothing
 // is left that looks as if it could compute; the browser's own reason,
 // in English, goes beneath.
 let coreFailed = false;
 function cannotRun(error) {
-    byId('cannotRunWhy').textContent = browserCannot ?
-        'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.' :
-        'A számolómag nem töltődött be.';
+    byId('cannotRunWhy').textContent = whyCannotRun();
     // The browser's own reason, once: not wrapped in the rejection that carried it.
     byId('cannotRunReason').textContent = browserCannot || String(error);
     coreFailed = true;

@@ -714,15 +714,20 @@ check(
 
 check(
     'a browser without the core\'s features says so at once, drawing no window first', ['start-settings'], async () => {
-        // Chromium without WebAssembly, or without its exception instructions; Firefox without WebAssembly.
+        // Chromium without WebAssembly (as a policy or a hardened mode turns it off), or without its
+        // exception instructions; Firefox without WebAssembly. A browser with WebAssembly turned off
+        // is told so first: it may be the newest, and the versions alone would tell it to update.
+        const turnedOff = 'Ebben a böngészőben a WebAssembly ki van kapcsolva vagy nem engedélyezett (egy ' +
+            'beállítás vagy egy házirend tiltja), pedig a számolómag WebAssemblyben fut.';
+        const tooOld = 'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.';
         const cases = {
             chromium: [
-                [{args: ['--js-flags=--jitless']}, 'ReferenceError'],
-                [{args: ['--js-flags=--no-wasm-legacy-eh']}, 'CompileError']
+                [{args: ['--js-flags=--jitless']}, 'ReferenceError', turnedOff],
+                [{args: ['--js-flags=--no-wasm-legacy-eh']}, 'CompileError', tooOld]
             ],
-            firefox: [[{prefs: {'javascript.options.wasm': false}}, 'ReferenceError']],
+            firefox: [[{prefs: {'javascript.options.wasm': false}}, 'ReferenceError', turnedOff]],
         };
-        for (const [settings, error] of cases[suite.engine]) {
+        for (const [settings, error, why] of cases[suite.engine]) {
             const [texts, reason, frames] = await withOtherBrowser({settings}, async (other) => {
                 await other.browser.preload(FRAMES);
                 await other.browser.navigate(PAGE_URL);
@@ -730,10 +735,9 @@ check(
                 await other.browser.waitFor('frames_.length >= 5');
                 return [...await cannotRunNotice(other), await other.js('frames_')];
             });
-            assert.ok(texts.includes('A Kalvadur itt nem tud számolni'), JSON.stringify(texts));
-            assert.ok(
-                texts.some((text) => text.includes('Firefox 102') && text.includes('Safari 16')),
-                JSON.stringify(texts));
+            // The heading, why, and only then the versions that run the page.
+            assert.deepEqual(texts.slice(0, 2), ['A Kalvadur itt nem tud számolni', why]);
+            assert.ok(texts[2].includes('Firefox 102') && texts[2].includes('Safari 16'), JSON.stringify(texts));
             // The engine's own reason, once.
             assert.match(reason, new RegExp(`^${error}: `));
             assert.deepEqual(frames.filter(([field]) => field), [], 'no frame draws a field');
