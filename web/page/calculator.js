@@ -193,7 +193,16 @@ function showFailure(outcome, focused) {
         if (focused instanceof HTMLElement && form.contains(focused)) focused.focus();
     }, {once: true});
     failureBox.showModal();
-    failureOk.focus();
+    // OK takes the focus where it is: a box taller than the screen (a long
+    // entry, a large zoom) opens at its caption and scrolls only when the
+    // person scrolls it. WebKit still brings the button that the box gave
+    // the focus to into view, a moment later; before the box is first drawn
+    // nobody can have scrolled it, so it is put back at its start then.
+    failureOk.focus({preventScroll: true});
+    failureBox.scrollTop = 0;
+    requestAnimationFrame(() => {
+        failureBox.scrollTop = 0;
+    });
 }
 failureOk.addEventListener('click', () => failureBox.close());
 // Clicks elsewhere, on the box or on the windows behind it, leave the focus
@@ -208,7 +217,7 @@ const keyOf = (event) => (event.key === 'Unidentified' && event.code === 'Tab' ?
 failureBox.addEventListener('keydown', (event) => {
     if (keyOf(event) === 'Tab') {
         event.preventDefault();
-        failureOk.focus();
+        failureOk.focus({preventScroll: true});
     }
 });
 

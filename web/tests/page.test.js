@@ -510,6 +510,40 @@ check('a long entry is shown cut around an ellipsis', [], async () => {
     }
 });
 
+check('at 400 % zoom the failure box opens at its start', [], async () => {
+    // A 1280 × 1024 screen at 400 %, and a box far taller than it: it opens at its caption, the
+    // focus on its OK, and shows its end only when it is scrolled.
+    await page.browser.setViewport(320, 256);
+    try {
+        await page.load();
+        // Set by the script: WebKit's frame of a narrow viewport takes no paste.
+        await page.js(`(loket.value = '${'7'.repeat(1500) + 'x'.repeat(1500)}', true)`);
+        await page.press('Enter');
+        assert.ok(await page.failureBox());
+        // As it is first drawn.
+        await page.js('new Promise((drawn) => requestAnimationFrame(() => setTimeout(() => drawn(true))))');
+        assert.ok(await page.js('failureBox.scrollHeight > 2 * failureBox.clientHeight'), 'the box is taller');
+        const inView = (id) => page.js(`(() => {
+            const r = document.getElementById('${id}').getBoundingClientRect();
+            const box = failureBox.getBoundingClientRect();
+            return r.top >= Math.max(0, box.top) && r.top < Math.min(innerHeight, box.bottom);
+        })()`);
+        assert.deepEqual(
+            [
+                await page.js('failureBox.scrollTop'), await inView('failureCaption'), await inView('stopIcon'),
+                await inView('failureMessage'), await page.focused()
+            ],
+            [0, true, true, true, 'failureOk']);
+        assert.equal(await inView('failureOk'), false);
+        await page.js('failureBox.scrollTop = failureBox.scrollHeight');
+        assert.equal(await inView('failureOk'), true, 'scrolled, the box shows its OK');
+        await page.press('Enter');
+        assert.deepEqual([await page.failureBox(), await page.focused()], [null, 'loket']);
+    } finally {
+        await page.browser.setViewport(800, 600);
+    }
+});
+
 check('a click on the background keeps the focus', [], async () => {
     await page.load();
     await page.press('Tab');
