@@ -355,26 +355,39 @@ document.addEventListener('keydown', (event) => {
 
 // The reader's own text spacing (wider letters and words) can make a caption
 // reach its field: the fields then move right until each caption ends a
-// little before its field.
-const CAPTION_GAP = 2;
+// little before its field. A reader's minimum font size can make the credit
+// line run past the window's right: it then moves left, as far as the
+// window's left, and the window widens by what is still missing.
+const GAP = 2;
+const CREDIT_LEFT = 128;
+const credit = byId('Label1');
 const captionsBeforeFields =
     [[byId('Label3'), bore], [byId('Label2'), stroke], [byId('Label4'), cylinders], [byId('Label5'), result]];
-function makeRoomForCaptions() {
+function makeRoom() {
     const style = getComputedStyle(form);
     const room = parseFloat(style.getPropertyValue('--caption-room')) || 0;
+    const shift = parseFloat(style.getPropertyValue('--credit-shift')) || 0;
     // Only the window at its place has its captions beside the fields (a phone's are above them).
-    const beside = style.position === 'absolute';
-    const needed = !beside ? 0 :
-                             Math.max(
-                                 0,
-                                 ...captionsBeforeFields.map(
-                                     ([caption, field]) => caption.getBoundingClientRect().right + CAPTION_GAP -
-                                         (field.getBoundingClientRect().left - room)));
-    if (Math.abs(needed - room) > 0.5) form.style.setProperty('--caption-room', `${Math.ceil(needed)}px`);
+    let [neededRoom, neededShift] = [0, 0];
+    if (style.position === 'absolute') {
+        const inside = form.getBoundingClientRect().left + form.clientLeft;
+        const captionsRoom = Math.max(
+            0,
+            ...captionsBeforeFields.map(
+                ([caption, field]) =>
+                    caption.getBoundingClientRect().right + GAP - (field.getBoundingClientRect().left - room)));
+        // How far the credit line, at its place, reaches past the window widened for the captions.
+        const past =
+            credit.getBoundingClientRect().right - inside + shift + GAP - (form.clientWidth - room + captionsRoom);
+        neededShift = Math.min(Math.max(0, past), CREDIT_LEFT - GAP);
+        neededRoom = captionsRoom + Math.max(0, past - neededShift);
+    }
+    if (Math.abs(neededRoom - room) > 0.5) form.style.setProperty('--caption-room', `${Math.ceil(neededRoom)}px`);
+    if (Math.abs(neededShift - shift) > 0.5) form.style.setProperty('--credit-shift', `${Math.ceil(neededShift)}px`);
 }
 if (window.ResizeObserver) {
-    const watcher = new ResizeObserver(makeRoomForCaptions);
-    for (const [caption] of captionsBeforeFields) watcher.observe(caption);
+    const watcher = new ResizeObserver(makeRoom);
+    for (const label of [credit, ...captionsBeforeFields.map(([caption]) => caption)]) watcher.observe(label);
 }
 
 // At start the focus is in the bore field, its text selected, but not where

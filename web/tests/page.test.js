@@ -190,6 +190,43 @@ check('text spacing covers and cuts no caption, and scrolls nothing sideways', [
     }
 });
 
+// A reader's minimum font size, as each browser's preference sets it.
+const MINIMUM_FONT_SIZE = {
+    chromium: {prefs: {'webkit.webprefs.minimum_font_size': 20}},
+    firefox: {prefs: {'font.minimum-size.x-western': 20}},
+};
+
+check('a minimum font size of 20 px clips nothing and scrolls nothing sideways', ['minimum-font-size'], async () => {
+    await withOtherBrowser({settings: MINIMUM_FONT_SIZE[suite.engine]}, async (reader) => {
+        // A wide screen, and those where the window's right edge meets the screen's, or nearly.
+        for (const width of [1280, 457, 430, 422]) {
+            await reader.browser.setViewport(width, 800);
+            await reader.load();
+            // The credit line, set in 11 px, is drawn at least 20 px high.
+            assert.ok(await reader.js('Label1.getBoundingClientRect().height >= 20'), `the minimum at ${width} px`);
+            const clipped = await reader.js(`(() => {
+                const box = (e) => e.getBoundingClientRect();
+                const window = box(Form1), inside = {left: window.left + Form1.clientLeft,
+                    right: window.left + Form1.clientLeft + Form1.clientWidth};
+                const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                const controls = [...Form1.querySelectorAll('input, button')];
+                return [...Form1.querySelectorAll('.label, input, button')].flatMap((e) => [
+                    ...(box(e).left < inside.left || box(e).right > inside.right ? [[e.id, 'Form1']] : []),
+                    ...(e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1 ? [[e.id, 'itself']] : []),
+                    ...(e.classList.contains('label') ? controls.filter((c) => meet(box(e), box(c))).map((c) => [e.id, c.id]) : [])]);
+            })()`);
+            assert.deepEqual(clipped, [], `at ${width} px`);
+            assert.ok(
+                await reader.js('Form1.getBoundingClientRect().right <= innerWidth'), `the window at ${width} px`);
+            assert.ok(
+                await reader.js('document.documentElement.scrollWidth <= innerWidth'),
+                `nothing scrolls sideways at ${width} px`);
+            await reader.press('Enter');
+            assert.equal(await reader.value('tav'), STARTUP_RESULT);
+        }
+    });
+});
+
 // The keyboard.
 
 check('Tab follows the window\'s order and selects what it enters', [], async () => {
