@@ -278,18 +278,6 @@ function moveFocus(from, step) {
     tabOrder[(tabOrder.indexOf(from) + step + count) % count].focus();
 }
 
-// Tab after the last control, or Shift+Tab before the first, goes on to the
-// browser, as on any page: the browser's own move, with the other controls
-// out of its way for that one key (their order in the page is not the
-// window's).
-function letFocusLeave(from) {
-    const others = tabOrder.filter((control) => control !== from);
-    for (const control of others) control.tabIndex = -1;
-    setTimeout(() => {
-        for (const control of others) control.removeAttribute('tabindex');
-    });
-}
-
 // Up and Down in an edit move the caret one character, as Left and Right
 // do; Shift extends the selection.
 function stepCaret(edit, forward, extend) {
@@ -334,10 +322,11 @@ document.addEventListener('keydown', (event) => {
         event.preventDefault();
     } else if (key === 'Tab') {
         if (ctrl) return;
-        if (control === tabOrder.at(shift ? 0 : -1)) {
-            letFocusLeave(control);
-            return;
-        }
+        // Tab after the last control, or Shift+Tab before the first, is the
+        // browser's own, as on any page: the controls are in the window's
+        // order in the page too, so its move leaves them (or, in a browser
+        // that wraps round, comes back at the other end).
+        if (control === tabOrder.at(shift ? 0 : -1)) return;
         event.preventDefault();
         moveFocus(control, shift ? -1 : 1);
     } else if (key.startsWith('Arrow')) {

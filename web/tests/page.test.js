@@ -248,21 +248,40 @@ check('Tab follows the window\'s order and selects what it enters', [], async ()
     assert.deepEqual(backward, tabOrder.slice(0, -1).reverse());
 });
 
-check('Tab past the last control, and Shift+Tab before the first, go on to the browser', [], async () => {
-    // The page leaves the key to the browser, with the other controls out of its way (a
-    // browser with nothing to give the focus to may give it back to the page). In a browser
-    // of its own: one whose page has lost the focus so may not get all of it back.
-    const leftToTheBrowser = `addEventListener('keydown', (e) => {
-        window.tabLeft = [!e.defaultPrevented, [...Form1.querySelectorAll('input, button')].filter((c) => c.tabIndex >= 0).map((c) => c.id)];
-    })`;
-    for (const [from, modifiers] of [['Button1', []], ['loket', ['Shift']]]) {
-        await withOtherBrowser({}, async (other) => {
-            await other.load();
-            await other.tabTo(from);
-            await other.js(leftToTheBrowser);
-            await other.press('Tab', modifiers);
-            assert.deepEqual(await other.js('window.tabLeft'), [true, [from]], `${modifiers}+Tab on ${from}`);
-        });
+// A plain page with five controls in a row, as any page has them: where its browser puts the
+// focus after Tab on its last or Shift+Tab on its first is where the page's own should go.
+const PLAIN_CONTROLS = ['a', 'b', 'c', 'd', 'e'];
+const PLAIN_PAGE = `<!DOCTYPE html><title>plain</title>${
+    PLAIN_CONTROLS.map((id) => (id === 'e' ? `<button id="${id}">OK</button>` : `<input id="${id}">`)).join('')}`;
+
+check('Tab past the last control, and Shift+Tab before the first, go on as on any page', [], async () => {
+    // In a browser of its own each time: one whose page has lost the focus may not get all of it back.
+    // The place is compared by position: the controls' index in their order, or -1 for none.
+    const {tabOrder} = desktopLayout();
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-plain-'));
+    const plainUrl = pathToFileURL(path.join(folder, 'plain.html')).href;
+    fs.writeFileSync(path.join(folder, 'plain.html'), PLAIN_PAGE);
+    const at = (order) => `${JSON.stringify(order)}.indexOf(document.activeElement.id)`;
+    try {
+        for (const [end, modifiers] of [[-1, []], [0, ['Shift']]]) {
+            const plain = await withOtherBrowser({}, async (other) => {
+                await other.browser.navigate(plainUrl);
+                await other.js(`document.getElementById('${PLAIN_CONTROLS.at(end)}').focus()`);
+                await other.press('Tab', modifiers);
+                return other.js(at(PLAIN_CONTROLS));
+            });
+            const from = tabOrder.at(end);
+            assert.notEqual(plain, (end + PLAIN_CONTROLS.length) % PLAIN_CONTROLS.length, 'a plain page moves on');
+            const moved = await withOtherBrowser({}, async (other) => {
+                await other.load();
+                await other.tabTo(from);
+                await other.press('Tab', modifiers);
+                return other.js(at(tabOrder));
+            });
+            assert.equal(moved, plain, `${modifiers}+Tab on ${from}`);
+        }
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
     }
 });
 
