@@ -133,7 +133,9 @@ function cannotRun(error) {
 // use offline, once it is ready so as not to compete with its start; opened
 // from the disk it works alone and installs none.
 function keepForOffline() {
-    if (!('serviceWorker' in navigator && location.protocol.startsWith('http'))) return;
+    // The address first: from the disk the browser need not set up its
+    // service worker interface (a millisecond of the start) only to be told no.
+    if (!(location.protocol.startsWith('http') && 'serviceWorker' in navigator)) return;
     // Its registration is a long task of its own on a phone: it waits until the
     // page has loaded and the browser is idle.
     const register = () => navigator.serviceWorker.register('service-worker.js').catch(() => {});
