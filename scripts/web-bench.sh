@@ -4,8 +4,10 @@
 # time from navigation start to ready (median of 20 loads in headless
 # Chromium, against a blank page), one computation in WebAssembly against
 # native (the best of 7 rounds, taken in turns), a 1 MB entry's paste, Enter
-# and close against a bare page (the median of 7 rounds), then Lighthouse's
-# mobile performance, 5 runs in turns with a blank page.
+# and close against a bare page (the median of 7 rounds), the start's
+# main-thread time against the form alone (10 loads in turns, with a blank
+# page and its copy as the control), then Lighthouse's mobile performance,
+# 5 runs in turns with a blank page.
 #   scripts/web-bench.sh [--loads N] [--rounds N] [--long-entry CHARACTERS] [--lighthouse-runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,4 +33,5 @@ while [ $# -gt 0 ]; do
 done
 node web/bench/bench.js build-web --native-loop build-bench/compute_loop \
   --wasm-loop build-wasm/web/kalvadur_compute_loop_wasm.js "${arguments[@]}"
+node web/bench/start_cost.js build-web
 node web/bench/lighthouse_runs.js build-web --runs "$lighthouse_runs"

@@ -105,14 +105,22 @@ function finishStart() {
         });
 }
 
+// Where WebAssembly is missing altogether, a current browser has it turned
+// off (a setting, a policy, a hardened mode): updating would not help.
+function whyCannotRun() {
+    if (!browserCannot) return 'A számolómag nem töltődött be.';
+    if (typeof WebAssembly === 'undefined')
+        return 'Ebben a böngészőben a WebAssembly ki van kapcsolva vagy nem engedélyezett (egy beállítás vagy ' +
+            'egy házirend tiltja), pedig a számolómag WebAssemblyben fut.';
+    return 'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.';
+}
+
 // Without its core the page says so in place of the window, so that nothing
 // is left that looks as if it could compute; the browser's own reason,
 // in English, goes beneath.
 let coreFailed = false;
 function cannotRun(error) {
-    byId('cannotRunWhy').textContent = browserCannot ?
-        'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.' :
-        'A számolómag nem töltődött be.';
+    byId('cannotRunWhy').textContent = whyCannotRun();
     // The browser's own reason, once: not wrapped in the rejection that carried it.
     byId('cannotRunReason').textContent = browserCannot || String(error);
     coreFailed = true;
@@ -125,7 +133,9 @@ function cannotRun(error) {
 // use offline, once it is ready so as not to compete with its start; opened
 // from the disk it works alone and installs none.
 function keepForOffline() {
-    if (!('serviceWorker' in navigator && location.protocol.startsWith('http'))) return;
+    // The address first: from the disk the browser need not set up its
+    // service worker interface (a millisecond of the start) only to be told no.
+    if (!(location.protocol.startsWith('http') && 'serviceWorker' in navigator)) return;
     // Its registration is a long task of its own on a phone: it waits until the
     // page has loaded and the browser is idle.
     const register = () => navigator.serviceWorker.register('service-worker.js').catch(() => {});
@@ -153,10 +163,11 @@ function showResult(text) {
     result.setSelectionRange(0, 0);
     result.scrollLeft = 0;
     bringIntoView(result);
-    // Screen readers hear each result, the same one again too.
+    // Screen readers hear each result, the same one again too. The unit is
+    // said as a word: a reader may spell "cm3" out as "cm 3".
     resultNews.textContent = '';
     setTimeout(() => {
-        resultNews.textContent = `Hengertérfogat: ${text} cm3`;
+        resultNews.textContent = `Hengertérfogat: ${text} köbcentiméter`;
     }, 50);
 }
 
@@ -184,7 +195,16 @@ function showFailure(outcome, focused) {
         if (focused instanceof HTMLElement && form.contains(focused)) focused.focus();
     }, {once: true});
     failureBox.showModal();
-    failureOk.focus();
+    // OK takes the focus where it is: a box taller than the screen (a long
+    // entry, a large zoom) opens at its caption and scrolls only when the
+    // person scrolls it. WebKit still brings the button that the box gave
+    // the focus to into view, a moment later; before the box is first drawn
+    // nobody can have scrolled it, so it is put back at its start then.
+    failureOk.focus({preventScroll: true});
+    failureBox.scrollTop = 0;
+    requestAnimationFrame(() => {
+        failureBox.scrollTop = 0;
+    });
 }
 failureOk.addEventListener('click', () => failureBox.close());
 // Clicks elsewhere, on the box or on the windows behind it, leave the focus
@@ -199,7 +219,7 @@ const keyOf = (event) => (event.key === 'Unidentified' && event.code === 'Tab' ?
 failureBox.addEventListener('keydown', (event) => {
     if (keyOf(event) === 'Tab') {
         event.preventDefault();
-        failureOk.focus();
+        failureOk.focus({preventScroll: true});
     }
 });
 
@@ -260,18 +280,6 @@ function moveFocus(from, step) {
     tabOrder[(tabOrder.indexOf(from) + step + count) % count].focus();
 }
 
-// Tab after the last control, or Shift+Tab before the first, goes on to the
-// browser, as on any page: the browser's own move, with the other controls
-// out of its way for that one key (their order in the page is not the
-// window's).
-function letFocusLeave(from) {
-    const others = tabOrder.filter((control) => control !== from);
-    for (const control of others) control.tabIndex = -1;
-    setTimeout(() => {
-        for (const control of others) control.removeAttribute('tabindex');
-    });
-}
-
 // Up and Down in an edit move the caret one character, as Left and Right
 // do; Shift extends the selection.
 function stepCaret(edit, forward, extend) {
@@ -316,10 +324,11 @@ document.addEventListener('keydown', (event) => {
         event.preventDefault();
     } else if (key === 'Tab') {
         if (ctrl) return;
-        if (control === tabOrder.at(shift ? 0 : -1)) {
-            letFocusLeave(control);
-            return;
-        }
+        // Tab after the last control, or Shift+Tab before the first, is the
+        // browser's own, as on any page: the controls are in the window's
+        // order in the page too, so its move leaves them (or, in a browser
+        // that wraps round, comes back at the other end).
+        if (control === tabOrder.at(shift ? 0 : -1)) return;
         event.preventDefault();
         moveFocus(control, shift ? -1 : 1);
     } else if (key.startsWith('Arrow')) {
@@ -337,26 +346,39 @@ document.addEventListener('keydown', (event) => {
 
 // The reader's own text spacing (wider letters and words) can make a caption
 // reach its field: the fields then move right until each caption ends a
-// little before its field.
-const CAPTION_GAP = 2;
+// little before its field. A reader's minimum font size can make the credit
+// line run past the window's right: it then moves left, as far as the
+// window's left, and the window widens by what is still missing.
+const GAP = 2;
+const CREDIT_LEFT = 128;
+const credit = byId('Label1');
 const captionsBeforeFields =
     [[byId('Label3'), bore], [byId('Label2'), stroke], [byId('Label4'), cylinders], [byId('Label5'), result]];
-function makeRoomForCaptions() {
+function makeRoom() {
     const style = getComputedStyle(form);
     const room = parseFloat(style.getPropertyValue('--caption-room')) || 0;
+    const shift = parseFloat(style.getPropertyValue('--credit-shift')) || 0;
     // Only the window at its place has its captions beside the fields (a phone's are above them).
-    const beside = style.position === 'absolute';
-    const needed = !beside ? 0 :
-                             Math.max(
-                                 0,
-                                 ...captionsBeforeFields.map(
-                                     ([caption, field]) => caption.getBoundingClientRect().right + CAPTION_GAP -
-                                         (field.getBoundingClientRect().left - room)));
-    if (Math.abs(needed - room) > 0.5) form.style.setProperty('--caption-room', `${Math.ceil(needed)}px`);
+    let [neededRoom, neededShift] = [0, 0];
+    if (style.position === 'absolute') {
+        const inside = form.getBoundingClientRect().left + form.clientLeft;
+        const captionsRoom = Math.max(
+            0,
+            ...captionsBeforeFields.map(
+                ([caption, field]) =>
+                    caption.getBoundingClientRect().right + GAP - (field.getBoundingClientRect().left - room)));
+        // How far the credit line, at its place, reaches past the window widened for the captions.
+        const past =
+            credit.getBoundingClientRect().right - inside + shift + GAP - (form.clientWidth - room + captionsRoom);
+        neededShift = Math.min(Math.max(0, past), CREDIT_LEFT - GAP);
+        neededRoom = captionsRoom + Math.max(0, past - neededShift);
+    }
+    if (Math.abs(neededRoom - room) > 0.5) form.style.setProperty('--caption-room', `${Math.ceil(neededRoom)}px`);
+    if (Math.abs(neededShift - shift) > 0.5) form.style.setProperty('--credit-shift', `${Math.ceil(neededShift)}px`);
 }
 if (window.ResizeObserver) {
-    const watcher = new ResizeObserver(makeRoomForCaptions);
-    for (const [caption] of captionsBeforeFields) watcher.observe(caption);
+    const watcher = new ResizeObserver(makeRoom);
+    for (const label of [credit, ...captionsBeforeFields.map(([caption]) => caption)]) watcher.observe(label);
 }
 
 // At start the focus is in the bore field, its text selected, but not where

@@ -190,6 +190,43 @@ check('text spacing covers and cuts no caption, and scrolls nothing sideways', [
     }
 });
 
+// A reader's minimum font size, as each browser's preference sets it.
+const MINIMUM_FONT_SIZE = {
+    chromium: {prefs: {'webkit.webprefs.minimum_font_size': 20}},
+    firefox: {prefs: {'font.minimum-size.x-western': 20}},
+};
+
+check('a minimum font size of 20 px clips nothing and scrolls nothing sideways', ['minimum-font-size'], async () => {
+    await withOtherBrowser({settings: MINIMUM_FONT_SIZE[suite.engine]}, async (reader) => {
+        // A wide screen, and those where the window's right edge meets the screen's, or nearly.
+        for (const width of [1280, 457, 430, 422]) {
+            await reader.browser.setViewport(width, 800);
+            await reader.load();
+            // The credit line, set in 11 px, is drawn at least 20 px high.
+            assert.ok(await reader.js('Label1.getBoundingClientRect().height >= 20'), `the minimum at ${width} px`);
+            const clipped = await reader.js(`(() => {
+                const box = (e) => e.getBoundingClientRect();
+                const window = box(Form1), inside = {left: window.left + Form1.clientLeft,
+                    right: window.left + Form1.clientLeft + Form1.clientWidth};
+                const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                const controls = [...Form1.querySelectorAll('input, button')];
+                return [...Form1.querySelectorAll('.label, input, button')].flatMap((e) => [
+                    ...(box(e).left < inside.left || box(e).right > inside.right ? [[e.id, 'Form1']] : []),
+                    ...(e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1 ? [[e.id, 'itself']] : []),
+                    ...(e.classList.contains('label') ? controls.filter((c) => meet(box(e), box(c))).map((c) => [e.id, c.id]) : [])]);
+            })()`);
+            assert.deepEqual(clipped, [], `at ${width} px`);
+            assert.ok(
+                await reader.js('Form1.getBoundingClientRect().right <= innerWidth'), `the window at ${width} px`);
+            assert.ok(
+                await reader.js('document.documentElement.scrollWidth <= innerWidth'),
+                `nothing scrolls sideways at ${width} px`);
+            await reader.press('Enter');
+            assert.equal(await reader.value('tav'), STARTUP_RESULT);
+        }
+    });
+});
+
 // The keyboard.
 
 check('Tab follows the window\'s order and selects what it enters', [], async () => {
@@ -211,21 +248,40 @@ check('Tab follows the window\'s order and selects what it enters', [], async ()
     assert.deepEqual(backward, tabOrder.slice(0, -1).reverse());
 });
 
-check('Tab past the last control, and Shift+Tab before the first, go on to the browser', [], async () => {
-    // The page leaves the key to the browser, with the other controls out of its way (a
-    // browser with nothing to give the focus to may give it back to the page). In a browser
-    // of its own: one whose page has lost the focus so may not get all of it back.
-    const leftToTheBrowser = `addEventListener('keydown', (e) => {
-        window.tabLeft = [!e.defaultPrevented, [...Form1.querySelectorAll('input, button')].filter((c) => c.tabIndex >= 0).map((c) => c.id)];
-    })`;
-    for (const [from, modifiers] of [['Button1', []], ['loket', ['Shift']]]) {
-        await withOtherBrowser({}, async (other) => {
-            await other.load();
-            await other.tabTo(from);
-            await other.js(leftToTheBrowser);
-            await other.press('Tab', modifiers);
-            assert.deepEqual(await other.js('window.tabLeft'), [true, [from]], `${modifiers}+Tab on ${from}`);
-        });
+// A plain page with five controls in a row, as any page has them: where its browser puts the
+// focus after Tab on its last or Shift+Tab on its first is where the page's own should go.
+const PLAIN_CONTROLS = ['a', 'b', 'c', 'd', 'e'];
+const PLAIN_PAGE = `<!DOCTYPE html><title>plain</title>${
+    PLAIN_CONTROLS.map((id) => (id === 'e' ? `<button id="${id}">OK</button>` : `<input id="${id}">`)).join('')}`;
+
+check('Tab past the last control, and Shift+Tab before the first, go on as on any page', [], async () => {
+    // In a browser of its own each time: one whose page has lost the focus may not get all of it back.
+    // The place is compared by position: the controls' index in their order, or -1 for none.
+    const {tabOrder} = desktopLayout();
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-plain-'));
+    const plainUrl = pathToFileURL(path.join(folder, 'plain.html')).href;
+    fs.writeFileSync(path.join(folder, 'plain.html'), PLAIN_PAGE);
+    const at = (order) => `${JSON.stringify(order)}.indexOf(document.activeElement.id)`;
+    try {
+        for (const [end, modifiers] of [[-1, []], [0, ['Shift']]]) {
+            const plain = await withOtherBrowser({}, async (other) => {
+                await other.browser.navigate(plainUrl);
+                await other.js(`document.getElementById('${PLAIN_CONTROLS.at(end)}').focus()`);
+                await other.press('Tab', modifiers);
+                return other.js(at(PLAIN_CONTROLS));
+            });
+            const from = tabOrder.at(end);
+            assert.notEqual(plain, (end + PLAIN_CONTROLS.length) % PLAIN_CONTROLS.length, 'a plain page moves on');
+            const moved = await withOtherBrowser({}, async (other) => {
+                await other.load();
+                await other.tabTo(from);
+                await other.press('Tab', modifiers);
+                return other.js(at(tabOrder));
+            });
+            assert.equal(moved, plain, `${modifiers}+Tab on ${from}`);
+        }
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
     }
 });
 
@@ -463,7 +519,7 @@ check('the result reaches screen readers', [], async () => {
     assert.equal(await page.js('resultNews.getAttribute("aria-live")'), 'polite');
     for (let i = 0; i < 2; ++i) {  // the same result again is heard again
         await page.press('Enter');
-        assert.equal(await page.browser.waitFor('resultNews.textContent'), 'Hengertérfogat: 343.47 cm3');
+        assert.equal(await page.browser.waitFor('resultNews.textContent'), 'Hengertérfogat: 343.47 köbcentiméter');
     }
 });
 
@@ -472,7 +528,8 @@ check('the result is in the accessibility tree', ['devtools'], async () => {
     await page.press('Enter');
     await page.browser.waitFor('resultNews.textContent');
     const nodes = await page.accessibilityNodes();
-    assert.ok(nodes.some(([role, name]) => role === 'StaticText' && name === 'Hengertérfogat: 343.47 cm3'));
+    // The unit as a word, where a reader may spell "cm3" out.
+    assert.ok(nodes.some(([role, name]) => role === 'StaticText' && name === 'Hengertérfogat: 343.47 köbcentiméter'));
 });
 
 check('a pasted text keeps its first line', [], async () => {
@@ -506,6 +563,40 @@ check('a long entry is shown cut around an ellipsis', [], async () => {
         assert.ok(await page.js('failureBox.getBoundingClientRect().bottom <= innerHeight'));
         await page.press('Enter');
         assert.deepEqual([await page.failureBox(), await page.focused()], [null, 'loket']);
+    }
+});
+
+check('at 400 % zoom the failure box opens at its start', [], async () => {
+    // A 1280 × 1024 screen at 400 %, and a box far taller than it: it opens at its caption, the
+    // focus on its OK, and shows its end only when it is scrolled.
+    await page.browser.setViewport(320, 256);
+    try {
+        await page.load();
+        // Set by the script: WebKit's frame of a narrow viewport takes no paste.
+        await page.js(`(loket.value = '${'7'.repeat(1500) + 'x'.repeat(1500)}', true)`);
+        await page.press('Enter');
+        assert.ok(await page.failureBox());
+        // As it is first drawn.
+        await page.js('new Promise((drawn) => requestAnimationFrame(() => setTimeout(() => drawn(true))))');
+        assert.ok(await page.js('failureBox.scrollHeight > 2 * failureBox.clientHeight'), 'the box is taller');
+        const inView = (id) => page.js(`(() => {
+            const r = document.getElementById('${id}').getBoundingClientRect();
+            const box = failureBox.getBoundingClientRect();
+            return r.top >= Math.max(0, box.top) && r.top < Math.min(innerHeight, box.bottom);
+        })()`);
+        assert.deepEqual(
+            [
+                await page.js('failureBox.scrollTop'), await inView('failureCaption'), await inView('stopIcon'),
+                await inView('failureMessage'), await page.focused()
+            ],
+            [0, true, true, true, 'failureOk']);
+        assert.equal(await inView('failureOk'), false);
+        await page.js('failureBox.scrollTop = failureBox.scrollHeight');
+        assert.equal(await inView('failureOk'), true, 'scrolled, the box shows its OK');
+        await page.press('Enter');
+        assert.deepEqual([await page.failureBox(), await page.focused()], [null, 'loket']);
+    } finally {
+        await page.browser.setViewport(800, 600);
     }
 });
 
@@ -713,15 +804,20 @@ check(
 
 check(
     'a browser without the core\'s features says so at once, drawing no window first', ['start-settings'], async () => {
-        // Chromium without WebAssembly, or without its exception instructions; Firefox without WebAssembly.
+        // Chromium without WebAssembly (as a policy or a hardened mode turns it off), or without its
+        // exception instructions; Firefox without WebAssembly. A browser with WebAssembly turned off
+        // is told so first: it may be the newest, and the versions alone would tell it to update.
+        const turnedOff = 'Ebben a böngészőben a WebAssembly ki van kapcsolva vagy nem engedélyezett (egy ' +
+            'beállítás vagy egy házirend tiltja), pedig a számolómag WebAssemblyben fut.';
+        const tooOld = 'Ez a böngésző nem futtatja a számolómagot: a WebAssemblyt a kivételeivel együtt.';
         const cases = {
             chromium: [
-                [{args: ['--js-flags=--jitless']}, 'ReferenceError'],
-                [{args: ['--js-flags=--no-wasm-legacy-eh']}, 'CompileError']
+                [{args: ['--js-flags=--jitless']}, 'ReferenceError', turnedOff],
+                [{args: ['--js-flags=--no-wasm-legacy-eh']}, 'CompileError', tooOld]
             ],
-            firefox: [[{prefs: {'javascript.options.wasm': false}}, 'ReferenceError']],
+            firefox: [[{prefs: {'javascript.options.wasm': false}}, 'ReferenceError', turnedOff]],
         };
-        for (const [settings, error] of cases[suite.engine]) {
+        for (const [settings, error, why] of cases[suite.engine]) {
             const [texts, reason, frames] = await withOtherBrowser({settings}, async (other) => {
                 await other.browser.preload(FRAMES);
                 await other.browser.navigate(PAGE_URL);
@@ -729,10 +825,9 @@ check(
                 await other.browser.waitFor('frames_.length >= 5');
                 return [...await cannotRunNotice(other), await other.js('frames_')];
             });
-            assert.ok(texts.includes('A Kalvadur itt nem tud számolni'), JSON.stringify(texts));
-            assert.ok(
-                texts.some((text) => text.includes('Firefox 102') && text.includes('Safari 16')),
-                JSON.stringify(texts));
+            // The heading, why, and only then the versions that run the page.
+            assert.deepEqual(texts.slice(0, 2), ['A Kalvadur itt nem tud számolni', why]);
+            assert.ok(texts[2].includes('Firefox 102') && texts[2].includes('Safari 16'), JSON.stringify(texts));
             // The engine's own reason, once.
             assert.match(reason, new RegExp(`^${error}: `));
             assert.deepEqual(frames.filter(([field]) => field), [], 'no frame draws a field');

@@ -42,6 +42,7 @@ const LIMITS = {
         locale: 'WebKitWebDriver sets no number locale (MiniBrowser\'s is en-US)',
         'start-locale': 'MiniBrowser takes no number locale at start (its own is en-US)',
         'start-settings': 'MiniBrowser cannot be started without WebAssembly',
+        'minimum-font-size': 'MiniBrowser takes no minimum font size (its options leave out the numeric settings)',
         touch: 'WebKitWebDriver has no touch screen emulation',
         preload: 'WebKitWebDriver runs no script before the page\'s own',
         requests: 'WebKitWebDriver does not report the page\'s requests',
@@ -71,6 +72,22 @@ class Browser {
     }
 }
 
+// A Chromium profile of its own with these preferences, by their dotted names
+// ({'webkit.webprefs.minimum_font_size': 20}).
+function chromiumProfile(prefs) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalvadur-chromium-'));
+    const preferences = {};
+    for (const [name, value] of Object.entries(prefs)) {
+        const keys = name.split('.');
+        let at = preferences;
+        for (const key of keys.slice(0, -1)) at = at[key] = at[key] || {};
+        at[keys.at(-1)] = value;
+    }
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+    return profile;
+}
+
 class PuppeteerBrowser extends Browser {
     static async open(engine, {width, height, settings}) {
         const puppeteer = require('puppeteer-core');
@@ -93,7 +110,10 @@ class PuppeteerBrowser extends Browser {
             ];
             // Chromium's sandbox refuses to run as root.
             if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-            browser.browser = await puppeteer.launch({executablePath, headless: true, args});
+            // Preferences (a reader's minimum font size) are read from the profile it starts with.
+            if (settings.prefs) browser.profile = chromiumProfile(settings.prefs);
+            browser.browser =
+                await puppeteer.launch({executablePath, headless: true, args, userDataDir: browser.profile});
         }
         // A page of our own: Firefox's first tab never gets the window's focus, nor its focus events.
         browser.page = await browser.browser.newPage();
@@ -102,7 +122,10 @@ class PuppeteerBrowser extends Browser {
         return browser;
     }
 
-    async close() { await this.browser.close(); }
+    async close() {
+        await this.browser.close();
+        if (this.profile) fs.rmSync(this.profile, {recursive: true, force: true});
+    }
 
     async navigate(url) { await this.page.goto(url, {waitUntil: 'load'}); }
 
@@ -382,7 +405,8 @@ function missing(engine) {
 
 // One browser of that engine with one page; close() ends it. Options: a
 // viewport's width and height; settings, {args: [...]} more command-line
-// arguments for chromium, {prefs: {...}} more preferences for firefox; a
+// arguments for chromium, {prefs: {...}} more preferences for firefox, or
+// for chromium by their dotted names in its profile; a
 // "dark" scheme starts it on a dark desktop (prefers-color-scheme: dark);
 // javaScript: false, with the pages' scripts off; a locale, with that
 // language and number format.
