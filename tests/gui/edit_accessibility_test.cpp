@@ -19,9 +19,7 @@ using kalvadur::toolkit::TEdit;
 
 namespace {
 
-bool namesALabel(QAccessibleInterface* field) {
-    return !field->relations(QAccessible::Label).isEmpty();
-}
+bool namesALabel(QAccessibleInterface* field) { return !field->relations(QAccessible::Label).isEmpty(); }
 
 }  // namespace
 

@@ -46,8 +46,7 @@ public:
         return state;
     }
 
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
         if (!edit()->accessibleName().isEmpty()) {
             found.removeIf([](const auto& relation) { return relation.second == QAccessible::Label; });
@@ -94,8 +93,8 @@ public:
         if (offset < 0 || offset >= text.size()) return {};
         const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QFontMetrics metrics = edit()->fontMetrics();
-        const int fromCaret =
-            metrics.horizontalAdvance(text.left(offset)) - metrics.horizontalAdvance(text.left(edit()->cursorPosition()));
+        const int fromCaret = metrics.horizontalAdvance(text.left(offset)) -
+                              metrics.horizontalAdvance(text.left(edit()->cursorPosition()));
         const QRect local(caret.center().x() + fromCaret, caret.top(), metrics.horizontalAdvance(text.at(offset)),
                           caret.height());
         return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
