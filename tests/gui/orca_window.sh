@@ -39,16 +39,6 @@ FOCUS_ORDER=(
 )
 MESSAGE="'abc' is not a valid floating point value."
 
-# Presses the keys $1 (xdotool's names) and waits to hear the lines $2...
-keys_then_hear() {
-  local keys=$1
-  shift
-  listen
-  # shellcheck disable=SC2086  # the keys are separate words
-  xdotool key --delay 100 $keys
-  hear "$@"
-}
-
 echo "Tab through the window"
 listen
 LC_ALL=C.UTF-8 "$program" &

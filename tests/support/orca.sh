@@ -10,7 +10,9 @@
 #   run_on_own_session "$0" "$@"   runs the script again on a D-Bus session of its own
 #   start_orca            starts speech-dispatcher and Orca, waits for Orca's greeting
 #   listen                what is heard from now on is what hear and heard see
-#   hear LINE...          waits until the lines are heard, in this order
+#   hear LINE...          waits until the lines are heard, in this order, for
+#                         $hear_seconds at the most
+#   keys_then_hear KEYS LINE...  presses the keys (xdotool's names), then hear
 #   heard                 the lines heard since listen
 #   stop_orca             ends both and removes the folder (call it on exit)
 
@@ -30,6 +32,7 @@ spoken=$orca_folder/spoken
 orca_pid=
 speech_pid=
 heard_from=0
+hear_seconds=15   # how long hear waits
 
 stop_orca() {
   # Orca ends on SIGTERM as at the end of a session; speech-dispatcher after it.
@@ -103,7 +106,7 @@ heard_in_order() {
 }
 
 hear() {
-  for _ in $(seq 300); do
+  for _ in $(seq $((hear_seconds * 20))); do
     heard_in_order "$@" && return 0
     kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended; its output: $(tail -5 "$orca_folder/orca.out")"
     sleep 0.05
@@ -113,3 +116,12 @@ hear() {
 
 # How many of the lines heard since listen are exactly $1.
 times_heard() { heard | grep -cxF -- "$1" || true; }
+
+keys_then_hear() {
+  local keys=$1
+  shift
+  listen
+  # shellcheck disable=SC2086  # the keys are separate words
+  xdotool key --delay 150 $keys
+  hear "$@"
+}
