@@ -54,10 +54,12 @@ sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-
 # accessibility bus and its Python client, a dark desktop theme and a screen
 # grabber; Python for the icon drawing test; the package tools and Debian's
 # checks of the package and its desktop files; the browser edition and the
-# program for Windows, which the test build makes.
+# program for Windows, which the test build makes. Debian's screen reader,
+# Orca, and speech-dispatcher, whose generic module the Orca tests point at
+# a file instead of a voice: they listen to what a blind user hears.
 sets[test]="${sets[run]} libgtest-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-apps libxcb1-dev weston qt6-wayland
-  dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick
+  dbus-daemon at-spi2-core python3-pyatspi qt6ct python3 openbox imagemagick orca speech-dispatcher
   dpkg-dev file lintian desktop-file-utils appstream clang-format-14
   ${sets[web]} ${sets[windows]}"
 # CPack's Debian generator reads the libraries' package names with dpkg-shlibdeps.

@@ -17,8 +17,9 @@ from gi.repository import GLib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 from desktop_program import WAIT_SECONDS, Checks, Program, all_below, press, text_of  # noqa: E402
 
-# Field name -> the caption and the unit that label it. A screen reader
-# says a field's labels rather than its name, so the unit must be one of them.
+# Field name -> the caption and the unit that label it. A screen reader that
+# finds a field labelled by other objects says the first of them rather than
+# its name (Orca does): the field names no label, and its name holds both.
 CAPTIONS = {
     "Furatátmérő, mm": ["Furatátmérő :", "mm"],
     "Lökethossz, mm": ["Lökethossz :", "mm"],
@@ -105,9 +106,12 @@ def check_tree(app):
         if not check(field in fields and caption in labels, "no field %r or no caption %r" % (field, caption)):
             continue
         labelled_by = relations(fields[field]).get("labelled by")
-        check(labelled_by == [caption, unit], "%r is labelled by %r" % (field, labelled_by))
+        check(labelled_by is None, "%r is labelled by %r" % (field, labelled_by))
         label_for = relations(labels[caption]).get("label for")
         check(label_for == [field], "%r labels %r" % (caption, label_for))
+        # Two units read "mm": one of the labels so named labels the field.
+        units = [a for a in below if a.getRole() == pyatspi.ROLE_LABEL and a.name == unit]
+        check(any(relations(a).get("label for") == [field] for a in units), "no %r labels %r" % (unit, field))
 
     buttons = [a for a in below if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check([b.name for b in buttons] == ["OK"], "the buttons are %r" % [b.name for b in buttons])

@@ -292,6 +292,15 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), Form1->szog);
     }
 
+    // A compositor may give no window the keyboard: the box still belongs to the main window.
+    void withoutAnActiveWindowTheBoxBelongsToTheMainWindow() {
+        application->createForm(Form1);
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+        application->showFailure({"EConvertError", "x", false, false});
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].owner, Form1);
+    }
+
     void theBoxCopiesItsWholeTextThoughItShowsAPart() {
         const QString text = QString(100000, u'9') + QStringLiteral(" is not a valid floating point value.");
         FailureMessageBox box({application->title(), text, nullptr});

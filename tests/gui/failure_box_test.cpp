@@ -91,6 +91,19 @@ private Q_SLOTS:
         QVERIFY(shown == expected);
     }
 
+    // The box is its owner's dialog, with a dialog's buttons only (no
+    // minimise or maximise), as Qt's own critical message box.
+    void theBoxIsItsOwnersDialog() {
+        const Qt::WindowFlags dialog =
+            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        for (QWidget* owner : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(nullptr)}) {
+            const toolkit::FailureMessageBox box({QStringLiteral("Kalvadur"), QStringLiteral("x"), owner});
+            QCOMPARE(box.parentWidget(), owner);
+            QCOMPARE(box.windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint, dialog);
+            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+        }
+    }
+
     // A long entry gets break chances in the shown text only.
     void screenReadersGetTheMessageWithoutLayoutMarks() {
         const QString entry = QStringLiteral("\u05D0") + QString(40, u'7');

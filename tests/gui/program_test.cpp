@@ -5,7 +5,7 @@
 // window is up is shown or ends it with one line and exit code 1, its lines
 // are named as its title, the end of the session
 // ends it with exit code 0, and without a window system it says so and ends
-// with exit code 1.
+// with exit code 1, unless asked for --help or --version.
 
 #include <QFile>
 #include <QProcess>
@@ -16,6 +16,15 @@
 
 class ProgramTest : public QObject {
     Q_OBJECT
+
+    static QProcessEnvironment withoutDisplay() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+                                 "KALVADUR_UNATTENDED"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        return environment;
+    }
 
     static QProcessEnvironment offscreen() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -48,11 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, platform);
         QFETCH(QString, display);
         QFETCH(QString, reason);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
-                                 "KALVADUR_UNATTENDED"}) {
-            environment.remove(QString::fromLatin1(name));
-        }
+        QProcessEnvironment environment = withoutDisplay();
         if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
         QProcess program;
@@ -66,6 +71,53 @@ private Q_SLOTS:
         const QRegularExpression oneLine(QStringLiteral("^Kalvadur: no display could be opened") + given +
                                          QStringLiteral("\n$"));
         QVERIFY2(oneLine.match(said).hasMatch(), qPrintable(said));
+    }
+
+    // --help and --version answer on standard output with no display at all;
+    // any other argument still opens the window, which needs one.
+    void terminalOptionsNeedNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");  // a pattern for the whole of standard output
+        const QString version =
+            QStringLiteral("^Kalvadur ") + QRegularExpression::escape(QStringLiteral(KALVADUR_VERSION)) + u'\n' + u'$';
+        const QString usage = QStringLiteral("^Usage: kalvadur \\[--help \\| --version\\]\n(.*\n)+$");
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version;
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage;
+        QTest::newRow("the first of them counts") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                                                                 QStringLiteral("--version"), QStringLiteral("--help")}
+                                                  << 0 << version;
+        QTest::newRow("-h is not --help") << QStringList{QStringLiteral("-h")} << 1 << QStringLiteral("^$");
+        QTest::newRow("--versions is not --version")
+            << QStringList{QStringLiteral("--versions")} << 1 << QStringLiteral("^$");
+    }
+
+    void terminalOptionsNeedNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.start(QStringLiteral(KALVADUR_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString said = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(QRegularExpression(output).match(said).hasMatch(), qPrintable(said));
+        if (exitCode == 0) QCOMPARE(program.readAllStandardError(), QByteArray());
+    }
+
+    // An answer that cannot be written (a full disk) is not a success.
+    void aTerminalAnswerThatCannotBeWrittenEndsWithExitCode1() {
+        if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("no /dev/full here");
+        for (const QString& option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+            QProcess program;
+            program.setProcessEnvironment(withoutDisplay());
+            program.setStandardOutputFile(QStringLiteral("/dev/full"));
+            program.start(QStringLiteral(KALVADUR_PROGRAM), {option});
+            QVERIFY(program.waitForFinished(30000));
+            QCOMPARE(program.exitCode(), 1);
+        }
     }
 
     void aFailedStartEndsTheProgramWithExitCode1() {

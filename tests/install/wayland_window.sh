@@ -36,17 +36,9 @@ cleanup() {
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$work
-socket=kalvadur-test
-log=$work/weston.log
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
-  --logger-scopes=log,proto --log="$log" &
-weston_pid=$!
-for _ in $(seq 200); do
-  [ -S "$work/$socket" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || { cat "$log" >&2; fail "weston ended before it opened its socket"; }
-  sleep 0.05
-done
-[ -S "$work/$socket" ] || fail "weston opened no socket within 10 s"
+start_weston
+socket=$weston_socket
+log=$weston_log
 
 echo "Starting the program under Weston"
 unset DISPLAY KALVADUR_SHOW

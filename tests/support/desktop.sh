@@ -193,3 +193,21 @@ copied_text() {
   done
   fail "nothing on the clipboard"
 }
+
+# Starts Weston without a screen (its headless backend), logging the Wayland
+# protocol into $weston_log, on the socket $weston_socket in $XDG_RUNTIME_DIR
+# (a folder of the caller's, mode 0700); fails when it opens no socket within
+# 10 s. The caller ends $weston_pid.
+start_weston() {
+  weston_socket=kalvadur-test
+  weston_log=$XDG_RUNTIME_DIR/weston.log
+  weston --backend=headless-backend.so --socket="$weston_socket" --idle-time=0 --no-config \
+    --logger-scopes=log,proto --log="$weston_log" &
+  weston_pid=$!
+  for _ in $(seq 200); do
+    [ -S "$XDG_RUNTIME_DIR/$weston_socket" ] && return 0
+    kill -0 "$weston_pid" 2>/dev/null || { cat "$weston_log" >&2; fail "weston ended before it opened its socket"; }
+    sleep 0.05
+  done
+  fail "weston opened no socket within 10 s"
+}

@@ -187,7 +187,11 @@ void TApplication::showFailure(const Failure& failure) {
     const QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
     const std::string message = withFinalPeriod(failure.message);
     const QString text = QString::fromStdString(message);
-    presenter_({title_, text, active, utf16Span(text, message, failure.quoted)});
+    // A compositor may give no window the keyboard (Weston with no seat that
+    // has one): the box still belongs to the main window, as its child
+    // rather than a window of its own.
+    QWidget* owner = active ? active.data() : mainForm_.data();
+    presenter_({title_, text, owner, utf16Span(text, message, failure.quoted)});
     if (active) {
         active->activateWindow();
         if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);

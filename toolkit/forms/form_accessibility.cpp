@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
+#include "kalvadur/toolkit/forms/edit.h"
+#include "kalvadur/toolkit/forms/edit_accessibility.h"
 #include "kalvadur/toolkit/forms/form.h"
 
 namespace kalvadur::toolkit {
@@ -67,6 +69,10 @@ QAccessibleInterface* describeFormParts(const QString& className, QObject* objec
     if (className == QLatin1StringView(QPushButton::staticMetaObject.className())) {
         auto* button = qobject_cast<QPushButton*>(object);
         return button != nullptr ? new FormButton(button) : nullptr;
+    }
+    if (className == QLatin1StringView(TEdit::staticMetaObject.className())) {
+        auto* edit = qobject_cast<TEdit*>(object);
+        return edit != nullptr ? describeEdit(edit) : nullptr;
     }
     return nullptr;
 }
