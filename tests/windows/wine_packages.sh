@@ -15,8 +15,11 @@ mkdir -p "$wine_dir"
 cpack=${KALVADUR_CPACK:-cpack}
 "$cpack" --config "$build/CPackConfig.cmake" -B "$wine_dir/packages" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
-(cd "$wine_dir" && cmake -E tar xf packages/Kalvadur-*-windows-x86_64.zip) || fail "the ZIP does not unpack"
-pass "$(cd "$wine_dir/packages" && du -h Kalvadur-*-windows-x86_64.{zip,exe} | awk '{ printf "%s%s %s", NR > 1 ? ", " : "", $2, $1 }')"
+size() { echo "$(basename "$1") $(du -h "$1" | cut -f1)"; }
+zip=$(ls "$wine_dir"/packages/Kalvadur-*-windows-x86_64.zip) || fail "CPack made no ZIP"
+installer=$(ls "$wine_dir"/packages/Kalvadur-*-windows-x86_64.exe) || fail "CPack made no installer"
+(cd "$wine_dir" && cmake -E tar xf "$zip") || fail "the ZIP does not unpack"
+pass "$(size "$zip"), $(size "$installer")"
 
 echo "A wine prefix of its own"
 wine wineboot --init >/dev/null 2>&1 || fail "wineboot could not make the prefix"
