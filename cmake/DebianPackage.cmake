@@ -2,8 +2,8 @@
 # What a Debian system expects of an installed program besides the program
 # itself: the licence as a machine-readable copyright file, the changelog and
 # the manual page, compressed as Debian compresses them; and the Debian
-# package built by CPack. Included by Packaging.cmake after the program's own
-# install rules.
+# package built by CPack. Included by Packaging.cmake on Linux, after the
+# program's own install rules and the settings that every package shares.
 
 # There is no mailing address yet; the reserved .invalid domain says so
 # instead of naming a host that nobody reads.
@@ -68,21 +68,8 @@ endif()
 
 # --- Debian package ---------------------------------------------------------
 
-set(CPACK_PACKAGE_NAME kalvadur)
 set(CPACK_PACKAGE_CONTACT "${KALVADUR_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Kalvadur computes the swept volume of a piston engine from its bore, its"
-  "stroke and its number of cylinders, and shows it in cubic centimetres,"
-  "rounded to hundredths. Every number is an 80-bit extended-precision value"
-  "computed in software, so the result is the same bit for bit on every"
-  "processor. The window has a Hungarian interface.")
-set(CPACK_STRIP_FILES ON)
-# The program only: a user of the calculator has no use for the core's headers.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};program;/")
-if(NOT WIN32)
-  set(CPACK_GENERATOR DEB)
-endif()
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # kalvadur_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALVADUR_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -96,4 +83,3 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # (without it the program runs there through XWayland), and Qt's translations
 # of its own texts (without them its menus are in English).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland, qt6-translations-l10n")
-include(CPack)

@@ -1,16 +1,16 @@
 # SPDX-License-Identifier: MIT
 # What a desktop expects around the program: its icon in the theme sizes, the
 # install layout (program, desktop entry, icons, AppStream metadata), the
-# Windows resources (MAINICON and the version information) and folder
-# (WindowsPackage.cmake), and the packages built by CPack.
+# Windows resources (MAINICON and the version information), and the packages
+# built by CPack: what they share is here, the Debian package's own in
+# DebianPackage.cmake, the Windows folder and installer in
+# WindowsPackage.cmake.
 include(GNUInstallDirs)
 # What is installed from here on is the program's; the core's library and
 # headers are the component "development" (CoreInstall.cmake).
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 
 set(KALVADUR_APP_ID hu.kalvadur.Kalvadur)
-# Who makes it, in every package (and the Windows installer's registry key).
-set(CPACK_PACKAGE_VENDOR "A Kalvadur fejlesztői")
 
 set(kalvadur_packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(kalvadur_packaging_binary ${PROJECT_BINARY_DIR}/packaging)
@@ -35,6 +35,22 @@ if(WIN32)
     PROPERTIES OBJECT_DEPENDS ${kalvadur_ico_file})
   set_target_properties(kalvadur PROPERTIES WIN32_EXECUTABLE ON)
 endif()
+
+# --- What every package shares ---------------------------------------------
+
+set(CPACK_PACKAGE_NAME kalvadur)
+# Who makes it, in every package (and the Windows installer's registry key).
+set(CPACK_PACKAGE_VENDOR "A Kalvadur fejlesztői")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Kalvadur computes the swept volume of a piston engine from its bore, its"
+  "stroke and its number of cylinders, and shows it in cubic centimetres,"
+  "rounded to hundredths. Every number is an 80-bit extended-precision value"
+  "computed in software, so the result is the same bit for bit on every"
+  "processor. The window has a Hungarian interface.")
+set(CPACK_STRIP_FILES ON)
+# The program only: a user of the calculator has no use for the core's headers.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};program;/")
 
 # --- Install layout ---------------------------------------------------------
 
@@ -64,4 +80,7 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)
+endif()
+include(CPack)

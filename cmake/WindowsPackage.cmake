@@ -2,8 +2,8 @@
 # The program for Windows as one folder that runs on any 64-bit Windows 10 or
 # 11 with nothing else installed, and the two packages CPack makes of it: a
 # ZIP of the folder and an NSIS installer with a Start-menu entry and an
-# uninstaller. Included by Packaging.cmake on Windows, before the CPack
-# settings that all packages share (DebianPackage.cmake).
+# uninstaller. Included by Packaging.cmake on Windows, after the settings
+# that every package shares and before include(CPack).
 #
 #   Kalvadur.exe                    the program, with MAINICON and its version information
 #   Qt6*.dll, lib*.dll              Qt's DLLs and the compiler's run-time DLLs they need
@@ -100,10 +100,18 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Kalvadur.exe)
 set(CPACK_PACKAGE_EXECUTABLES Kalvadur Kalvadur)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The installer keeps its folder under this key (CPack's NSIS script names it
+# so), in HKLM when installed for all users. The test under wine reads it
+# from registry-key.txt in the build folder.
+set(kalvadur_vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
+set(kalvadur_registry_key "${kalvadur_vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+file(CONFIGURE OUTPUT ${kalvadur_packaging_binary}/registry-key.txt CONTENT "${kalvadur_registry_key}\n")
 # CPack's uninstaller removes the program's own registry key, but not the
 # vendor's key above it, which the installer made too: removed here when
 # nothing else is in it. (CPack writes these lines into its configuration
 # file unescaped, so they are escaped twice.)
+string(REPLACE "\\" "\\\\" nsis_vendor_key "${kalvadur_vendor_key}")
+string(REPLACE "\\" "\\\\" nsis_registry_key "${kalvadur_registry_key}")
 string(JOIN "\n" CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-  "DeleteRegKey SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\\\""
-  "DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\"")
+  "DeleteRegKey SHCTX \\\"${nsis_registry_key}\\\""
+  "DeleteRegKey /ifempty SHCTX \\\"${nsis_vendor_key}\\\"")

@@ -8,20 +8,30 @@
 #   scripts/build-qt-windows.sh            build once, then print the folder
 #   scripts/build-qt-windows.sh --print    print the folder, build nothing
 #
-# Debian has no Qt for MinGW, and nothing may come from outside Debian's
-# archive, so the source comes through apt-get source with a deb-src list of
-# this script's own: the machine's apt configuration is left alone.
+# Exit code 77, with the reason on standard error, when Qt cannot be built
+# on this machine (a tool or the release's apt sources missing), with
+# --print too.
+#
+# Debian has no Qt for MinGW, and nothing may come from outside the
+# distribution's archive, so the source comes through apt-get source with a
+# deb-src list of this script's own, derived from the machine's apt sources
+# (scripts/qt-source-list.sh): the machine's apt configuration is left alone.
 #
 # Only what the program uses is built (QtCore, QtGui, QtWidgets and the
 # windows platform plugin), release, shared, with the compiler's run-time as
 # DLLs. The result goes to ~/.cache/kalvadur/ (or $XDG_CACHE_HOME/kalvadur),
 # in a folder named after the Qt version and a hash of everything that goes
 # into the build, so that a machine builds it once and a changed recipe
-# builds anew. It takes 30 to 45 minutes on 2 cores; JOBS sets the jobs
+# builds anew. It takes about 45 minutes on two cores; JOBS sets the jobs
 # (2 by default), and the build runs at the lowest priority.
 set -euo pipefail
 # The folder alone on standard output, for callers that take it.
 exec 3>&1 1>&2
+here=$(dirname "$0")
+cannot() {
+  echo "${0##*/}: $*" >&2
+  exit 77
+}
 
 jobs=${JOBS:-2}
 triple=x86_64-w64-mingw32
@@ -29,17 +39,14 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/kalvadur
 # The version of the host's tools, whose source is fetched: the Windows Qt
 # must match the moc, uic and rcc that the program's build runs.
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools 2>/dev/null || true)
-if [ -z "$version" ]; then
-  echo "$0: qt6-base-dev-tools is not installed (scripts/install-deps.sh windows)" >&2
-  exit 1
-fi
+[ -n "$version" ] || cannot "qt6-base-dev-tools is not installed (scripts/install-deps.sh windows)"
 upstream=${version%%+*}
 upstream=${upstream#*:}
 compiler=$($triple-g++-posix -dumpfullversion 2>/dev/null || true)
-if [ -z "$compiler" ]; then
-  echo "$0: $triple-g++-posix is missing (scripts/install-deps.sh windows)" >&2
-  exit 1
-fi
+[ -n "$compiler" ] || cannot "$triple-g++-posix is missing (scripts/install-deps.sh windows)"
+# The host Qt's CMake packages, in the machine's multiarch folder.
+host_cmake=$(dpkg-query -L qt6-base-dev 2>/dev/null | sed -n 's|/Qt6/Qt6Config\.cmake$||p' | head -1)
+[ -n "$host_cmake" ] || cannot "qt6-base-dev is not installed (scripts/install-deps.sh windows)"
 
 # Qt's CMake reads this toolchain: the POSIX-threads flavour of the compiler
 # (std::thread and std::mutex, which Qt needs), libraries and headers only
@@ -65,7 +72,7 @@ flags=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
   -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
   -DQT_BUILD_BENCHMARKS=OFF
@@ -89,7 +96,16 @@ flags=(
 
 key=$(printf '%s\n' "$version" "$compiler" "$toolchain" "${flags[@]}" | sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-mingw-$key
-if [ "${1:-}" = --print ] || [ -f "$prefix/.complete" ]; then
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix" >&3
+  exit 0
+fi
+# What the build needs besides the compiler and Qt's host tools.
+for tool in apt-get dpkg-source cmake ninja flock; do
+  command -v "$tool" >/dev/null 2>&1 || cannot "$tool is missing (scripts/install-deps.sh windows)"
+done
+sources=$("$here/qt-source-list.sh") || exit
+if [ "${1:-}" = --print ]; then
   echo "$prefix" >&3
   exit 0
 fi
@@ -109,14 +125,11 @@ rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d"
 start=$(date +%s)
 
-# A deb-src entry for the archive the machine's Qt came from, read by apt
+# deb-src entries for the archive the machine's Qt came from, read by apt
 # from this list alone, with its own index files: the machine's apt
 # configuration and index stay as they were.
-cat >"$work/apt/sources.list" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-EOF
+: >"$work/apt/sources.list"
+printf '%s\n' "$sources" >"$work/apt/sources.list.d/distribution.sources"
 apt_options=(
   -o "Dir::Etc::SourceList=$work/apt/sources.list"
   -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"

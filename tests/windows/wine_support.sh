@@ -1,0 +1,121 @@
+# SPDX-License-Identifier: MIT
+# What the tests of the program for Windows under wine share: sourced by each
+# at its start, with its arguments
+#
+#   wine_<test>.sh WINDOWS-BUILD-DIR WINE-DIR [...]
+#
+# WINDOWS-BUILD-DIR is the Windows edition's build (CPack's configuration,
+# the test programs, registry-key.txt), WINE-DIR the folder that the fixture
+# (wine_packages.sh) fills and the others use: packages/, the ZIP's folder
+# unpacked, and prefix/, a wine prefix of the tests' own. Each runs on its
+# own X server (Xvfb) with a window manager (openbox). Exit code 77 (skipped)
+# when wine, Xvfb, openbox, xdotool, xclip, the X utilities, ImageMagick or
+# CPack's tools are missing.
+
+here=$(dirname "$0")
+source "$here/../support/desktop.sh"
+require_tools wine wineserver makensis cmake x86_64-w64-mingw32-objdump xvfb-run openbox xdotool xclip xprop xwininfo \
+  import convert python3
+run_under_xvfb "$0" "$@"
+
+build=$1
+wine_dir=$2
+unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
+scratch=$(mktemp -d)
+# No Mono or Gecko installers, no debug chatter.
+export WINEPREFIX=$wine_dir/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  stop_openbox
+  wineserver -k 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+start_openbox
+
+# What the fixture made: sets $zip, $installer and $folder, the ZIP unpacked.
+fixture_packages() {
+  zip=$(ls "$wine_dir"/packages/Kalvadur-*-windows-x86_64.zip 2>/dev/null) &&
+    installer=$(ls "$wine_dir"/packages/Kalvadur-*-windows-x86_64.exe 2>/dev/null) &&
+    folder=$(ls -d "$wine_dir"/Kalvadur-*-windows-x86_64 2>/dev/null) &&
+    [ -f "$WINEPREFIX/system.reg" ] ||
+    fail "no packages or wine prefix in $wine_dir: the test windows_packages makes them"
+}
+
+# The user's number settings, as Control Panel keeps them.
+number_settings() {
+  wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$1" /f >/dev/null 2>&1
+  wine reg add 'HKCU\Control Panel\International' /v sThousand /t REG_SZ /d "$2" /f >/dev/null 2>&1
+}
+
+# The newest visible window named exactly $1, waited for up to 60 s (wine
+# starts slowly); its process is wine's, whose id the window does not carry.
+wait_for_window() {
+  local found
+  for _ in $(seq 1200); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "no window named '$1' within 60 s"
+}
+visible_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+client_size() { xwininfo -id "$1" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w "x" h }'; }
+
+# The Linux program LINUX-PROGRAM's window on this X server: sets $linux_size
+# to its inside; with SCREENSHOT, a picture of it there.
+linux_window() {
+  local linux_pid linux_window
+  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$1" &
+  linux_pid=$!
+  linux_window=$(wait_for_windows "$linux_pid" '^Kalvadur$' 1)
+  linux_size=$(client_size "$linux_window")
+  [ -z "${2:-}" ] || import -window "$linux_window" "$2"
+  xdotool key alt+F4
+  wait_for_exit "$linux_pid"
+}
+# Whether a window's inside, $1 (WxH), is the Linux window's: the layout's
+# outer size less the frame as each system sees it. Wine's Windows frame
+# metrics and openbox's frame differ by a few pixels; the density rule,
+# had it scaled, would change it by a thirteenth or more.
+near_linux_size() {
+  local w h lw lh
+  IFS=x read -r w h <<<"$1"
+  IFS=x read -r lw lh <<<"$linux_size"
+  [ $((w - lw)) -ge -4 ] && [ $((w - lw)) -le 4 ] && [ $((h - lh)) -ge -4 ] && [ $((h - lh)) -le 4 ]
+}
+
+# Waits for the wine process $1 to end within 30 s; sets $code.
+wine_ends() {
+  for _ in $(seq 600); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$1" 2>/dev/null && fail "the program did not end within 30 s of $2"
+  wait_for_exit "$1"
+}
+# Starts the wine command "$@" and waits until its window Kalvadur shows and
+# has the focus; sets $pid and $window.
+start_program() {
+  wine "$@" &
+  pid=$!
+  window=$(wait_for_window Kalvadur)
+  wait_until "the window has the focus" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
+}
+# Closes the focused window with Alt+F4 and expects exit code 0.
+close_program() {
+  xdotool key alt+F4
+  wine_ends "$pid" "Alt+F4"
+  [ "$code" = 0 ] || fail "closing the window ended the program with exit code $code"
+}
+# Enter in the bore field, then the result field's text through the
+# clipboard (Ctrl+C), as a user copies it; fails unless it is $1.
+computes() {
+  local result
+  xdotool key Return
+  xdotool key Tab Tab Tab
+  result=$(copied_text)
+  [ "$result" = "$1" ] || fail "58 65 2 gave '$result', not $1"
+}
