@@ -65,7 +65,7 @@ done
 
 echo "Enter computes; the live region says the result"
 keys_then_hear "shift+Tab shift+Tab shift+Tab" "Furatátmérő, mm entry 58 selected."
-keys_then_hear Return "Hengertérfogat: 343.47 cm3"
+keys_then_hear Return "Hengertérfogat: 343.47 köbcentiméter"
 pass "the result: 343.47 whole, with its caption and unit"
 
 echo "A failure box; Enter on OK brings the focus back to the field"
