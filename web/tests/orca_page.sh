@@ -74,6 +74,11 @@ pass "the result: 343.47 whole, with its caption and unit"
 echo "A failure box: its caption and its message once, then OK"
 listen
 xdotool type --delay 80 abc
+# Enter a moment after the typing, as a person presses it: Firefox can
+# report the last letter's caret move after the box has taken the focus,
+# and Orca then silently takes its place back to the field, so that the
+# field is no news when OK gives the focus back to it.
+sleep 1
 xdotool key Return
 hear "OK push button."
 # All that was said from the typing to OK, as one text: Orca may say the
