@@ -183,6 +183,23 @@ okButton.addEventListener('click', button1Click);
 // The failure box is modal; when it closes, the control that had the
 // focus gets it back. The message is English text; an entry that it quotes
 // is set apart, so that its own writing direction stays inside the quotes.
+//
+// Where the browser knows `inert`, the box opens as a dialog that is not
+// modal, and the page makes the window behind it inert a moment after OK
+// has taken the focus. showModal() takes the window out of the
+// accessibility tree in the same instant as the focus moves, and Firefox
+// tells a screen reader of the removal first: Orca finds its place gone,
+// moves it silently to the top of the box, and when OK takes the focus
+// there says only "OK push button", neither the caption nor the message.
+// With the window still there when the focus leaves it, Orca meets the box
+// as new and says its caption, its message and OK. Half a second later,
+// when Orca has said them even on a busy machine, the window leaves the
+// tree. Keys, clicks and taps behind the box are held off from the start
+// by the page's own handlers (below and further on), so that half second
+// is felt by nobody.
+const pageMakesInert = 'inert' in HTMLElement.prototype;
+const INERT_AFTER_MS = 500;
+let focusedBeforeFailure = null;
 function showFailure(outcome, focused) {
     if (outcome.parts.length) {
         const entry = document.createElement('bdi');
@@ -191,10 +208,11 @@ function showFailure(outcome, focused) {
     } else {
         failureMessage.textContent = outcome.text;
     }
-    failureBox.addEventListener('close', () => {
-        if (focused instanceof HTMLElement && form.contains(focused)) focused.focus();
-    }, {once: true});
-    failureBox.showModal();
+    focusedBeforeFailure = focused;
+    if (pageMakesInert)
+        failureBox.show();
+    else
+        failureBox.showModal();
     // OK takes the focus where it is: a box taller than the screen (a long
     // entry, a large zoom) opens at its caption and scrolls only when the
     // person scrolls it. WebKit still brings the button that the box gave
@@ -205,13 +223,36 @@ function showFailure(outcome, focused) {
     requestAnimationFrame(() => {
         failureBox.scrollTop = 0;
     });
+    if (pageMakesInert) {
+        setTimeout(() => {
+            form.inert = failureBox.open;
+        }, INERT_AFTER_MS);
+    }
 }
-failureOk.addEventListener('click', () => failureBox.close());
+// The focus goes back in the same task as the box closes, with no moment
+// between on the page itself: the box's own close event comes a task
+// later, and Orca has been heard to say the field then without its name.
+function closeFailure() {
+    failureBox.close();
+    form.inert = false;
+    const focused = focusedBeforeFailure;
+    focusedBeforeFailure = null;
+    if (focused instanceof HTMLElement && form.contains(focused)) focused.focus();
+}
+failureOk.addEventListener('click', closeFailure);
 // Clicks elsewhere, on the box or on the windows behind it, leave the focus
 // on OK, and so do Tab and Shift+Tab: the box's one control keeps it.
 failureBox.addEventListener('mousedown', (event) => {
     if (event.target !== failureOk) event.preventDefault();
 });
+// A click behind the box neither computes nor puts the focus in a field
+// through its caption, before the window is inert as after.
+document.addEventListener('click', (event) => {
+    if (failureBox.open && !failureBox.contains(event.target)) {
+        event.preventDefault();
+        event.stopPropagation();
+    }
+}, true);
 // The key pressed. WebKitGTK names Shift+Tab "Unidentified" (X's ISO_Left_Tab),
 // though its code is still Tab.
 const keyOf = (event) => (event.key === 'Unidentified' && event.code === 'Tab' ? 'Tab' : event.key);
@@ -220,6 +261,10 @@ failureBox.addEventListener('keydown', (event) => {
     if (keyOf(event) === 'Tab') {
         event.preventDefault();
         failureOk.focus({preventScroll: true});
+    } else if (event.key === 'Escape') {
+        // As a modal dialog closes by itself.
+        event.preventDefault();
+        closeFailure();
     }
 });
 
@@ -231,7 +276,12 @@ document.addEventListener('pointerdown', (event) => {
     pointerType = event.pointerType;
 }, true);
 document.addEventListener('mousedown', (event) => {
-    if (failureBox.contains(event.target)) return;
+    // While the box is open, nothing behind it takes the focus: a click or a
+    // tap there (on the inert window it reaches the page itself) leaves it on OK.
+    if (failureBox.open) {
+        if (!failureBox.contains(event.target)) event.preventDefault();
+        return;
+    }
     // A caption is its field's label: its click puts the focus in the field,
     // which is entered as by the keyboard, its whole text selected.
     if (event.target instanceof HTMLLabelElement) {

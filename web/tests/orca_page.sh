@@ -5,8 +5,9 @@
 # keyboard through xdotool, and Debian's screen reader Orca reads it; its
 # speech is written into a file (tests/support/orca.sh). Each field is heard
 # with its caption, its unit and its whole value; the result after Enter
-# through the live region; after a failure, Enter on OK brings the focus
-# back to the field, Orca in focus mode again.
+# through the live region; a failure box with its caption and its message,
+# each once, then its OK; Enter on OK brings the focus back to the field,
+# Orca in focus mode again.
 #
 #   orca_page.sh PAGE-FOLDER
 # Exit code 77 (skipped) when Xvfb, openbox, xdotool, D-Bus, Firefox ESR,
@@ -43,6 +44,8 @@ user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("browser.tabs.warnOnClose", false);
 END
 
+MESSAGE="'abc' is not a valid floating point value."
+
 # The focus order from the bore field, each field as Orca says it.
 FOCUS_ORDER=(
   "Lökethossz, mm entry 65 selected."
@@ -68,11 +71,26 @@ keys_then_hear "shift+Tab shift+Tab shift+Tab" "Furatátmérő, mm entry 58 sele
 keys_then_hear Return "Hengertérfogat: 343.47 köbcentiméter"
 pass "the result: 343.47 whole, with its caption and unit"
 
-echo "A failure box; Enter on OK brings the focus back to the field"
+echo "A failure box: its caption and its message once, then OK"
 listen
 xdotool type --delay 80 abc
+# Enter a moment after the typing, as a person presses it: Firefox can
+# report the last letter's caret move after the box has taken the focus,
+# and Orca then silently takes its place back to the field, so that the
+# field is no news when OK gives the focus back to it.
+sleep 1
 xdotool key Return
 hear "OK push button."
+# All that was said from the typing to OK, as one text: Orca may say the
+# caption and the message in one utterance, with the box's role between.
+said=$(heard | sed '/^OK push button\.$/q' | tr '\n' ' ')
+for part in "Kalvadur" "$MESSAGE"; do
+  count=$( (grep -oF -- "$part" <<<"$said" || true) | wc -l)
+  [ "$count" = 1 ] || fail "\"$part\" was heard $count times before OK: $said"
+done
+[[ $said == *Kalvadur*"$MESSAGE"* ]] || fail "the caption was not heard before the message: $said"
+pass "the box: its caption, then its message, each once, then OK"
+echo "Enter on OK brings the focus back to the field"
 keys_then_hear Return "Furatátmérő, mm entry abc selected." "Focus mode"
 pass "Enter on OK: back in the bore field, in focus mode"
 echo "$passed passed"

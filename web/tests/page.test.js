@@ -432,6 +432,14 @@ check('the failure box is an alert dialog to assistive technology', ['devtools']
     await page.press('Enter');
     const nodes = await page.accessibilityNodes();
     assert.ok(nodes.some((n) => n.join('|') === ['alertdialog', 'Kalvadur', BAD_ABC].join('|')), JSON.stringify(nodes));
+    // The window behind the box leaves the tree a moment after the box has
+    // come (so that a reader has met the box first), and is back when it goes.
+    const fieldsRead = async () => (await page.accessibilityNodes()).filter(([role]) => role === 'textbox').length;
+    let fields = await fieldsRead();
+    for (const started = Date.now(); fields && Date.now() - started < 5000;) fields = await fieldsRead();
+    assert.equal(fields, 0, 'the fields behind the box are still read');
+    await page.press('Enter');
+    assert.equal(await fieldsRead(), 4);
 });
 
 check('the focus goes back where it was', [], async () => {
