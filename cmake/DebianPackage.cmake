@@ -17,53 +17,51 @@ function(kalvadur_gzip input output)
     COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-if(UNIX AND NOT APPLE)
-  set(kalvadur_doc_binary ${PROJECT_BINARY_DIR}/packaging/doc)
-  file(MAKE_DIRECTORY ${kalvadur_doc_binary})
+set(kalvadur_doc_binary ${PROJECT_BINARY_DIR}/packaging/doc)
+file(MAKE_DIRECTORY ${kalvadur_doc_binary})
 
-  # --- copyright: the licence text of LICENSE in Debian's machine-readable format
-  # From the permission notice on, each line indented and an empty one as " .".
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
-  string(FIND "${license_text}" "Permission is hereby granted" body)
-  if(body EQUAL -1)
-    message(FATAL_ERROR "LICENSE has no MIT permission notice to put into the package's copyright file")
-  endif()
-  string(SUBSTRING "${license_text}" ${body} -1 license_text)
-  string(STRIP "${license_text}" license_text)
-  string(REPLACE "\n\n" "\n.\n" license_text "${license_text}")
-  string(REPLACE "\n" "\n " license_text " ${license_text}")
-  string(APPEND license_text "\n")
-  file(READ ${kalvadur_packaging_source}/debian/copyright.in copyright_head)
-  string(CONFIGURE "${copyright_head}" copyright_head @ONLY)
-  file(CONFIGURE OUTPUT ${kalvadur_doc_binary}/copyright CONTENT "${copyright_head}${license_text}" @ONLY)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/LICENSE ${kalvadur_packaging_source}/debian/copyright.in)
+# --- copyright: the licence text of LICENSE in Debian's machine-readable format
+# From the permission notice on, each line indented and an empty one as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+string(FIND "${license_text}" "Permission is hereby granted" body)
+if(body EQUAL -1)
+  message(FATAL_ERROR "LICENSE has no MIT permission notice to put into the package's copyright file")
+endif()
+string(SUBSTRING "${license_text}" ${body} -1 license_text)
+string(STRIP "${license_text}" license_text)
+string(REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(REPLACE "\n" "\n " license_text " ${license_text}")
+string(APPEND license_text "\n")
+file(READ ${kalvadur_packaging_source}/debian/copyright.in copyright_head)
+string(CONFIGURE "${copyright_head}" copyright_head @ONLY)
+file(CONFIGURE OUTPUT ${kalvadur_doc_binary}/copyright CONTENT "${copyright_head}${license_text}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/LICENSE ${kalvadur_packaging_source}/debian/copyright.in)
 
-  # --- changelog.gz: its newest entry must be this version
-  file(STRINGS ${kalvadur_packaging_source}/debian/changelog changelog_head LIMIT_COUNT 1)
-  if(NOT changelog_head MATCHES "^kalvadur \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "packaging/debian/changelog starts with '${changelog_head}', not with an entry for ${PROJECT_VERSION}")
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kalvadur_packaging_source}/debian/changelog)
-  kalvadur_gzip(${kalvadur_packaging_source}/debian/changelog ${kalvadur_doc_binary}/changelog.gz)
+# --- changelog.gz: its newest entry must be this version
+file(STRINGS ${kalvadur_packaging_source}/debian/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^kalvadur \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/debian/changelog starts with '${changelog_head}', not with an entry for ${PROJECT_VERSION}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kalvadur_packaging_source}/debian/changelog)
+kalvadur_gzip(${kalvadur_packaging_source}/debian/changelog ${kalvadur_doc_binary}/changelog.gz)
 
-  # --- the manual page, also under the program file's name
-  configure_file(${kalvadur_packaging_source}/kalvadur.1.in ${kalvadur_doc_binary}/kalvadur.1 @ONLY)
-  kalvadur_gzip(${kalvadur_doc_binary}/kalvadur.1 ${kalvadur_doc_binary}/kalvadur.1.gz)
-  file(CREATE_LINK kalvadur.1.gz ${kalvadur_doc_binary}/Kalvadur.1.gz SYMBOLIC)
+# --- the manual page, also under the program file's name
+configure_file(${kalvadur_packaging_source}/kalvadur.1.in ${kalvadur_doc_binary}/kalvadur.1 @ONLY)
+kalvadur_gzip(${kalvadur_doc_binary}/kalvadur.1 ${kalvadur_doc_binary}/kalvadur.1.gz)
+file(CREATE_LINK kalvadur.1.gz ${kalvadur_doc_binary}/Kalvadur.1.gz SYMBOLIC)
 
-  install(FILES ${kalvadur_doc_binary}/copyright ${kalvadur_doc_binary}/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalvadur)
-  install(FILES ${kalvadur_doc_binary}/kalvadur.1.gz ${kalvadur_doc_binary}/Kalvadur.1.gz
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${kalvadur_doc_binary}/copyright ${kalvadur_doc_binary}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalvadur)
+install(FILES ${kalvadur_doc_binary}/kalvadur.1.gz ${kalvadur_doc_binary}/Kalvadur.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-  # The compiler's version notes (.comment) say nothing to a user; CPack's strip
-  # leaves them, so they are removed from the installed program here.
-  if(CMAKE_OBJCOPY)
-    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:kalvadur>\"
-      COMMAND_ERROR_IS_FATAL ANY)")
-  endif()
+# The compiler's version notes (.comment) say nothing to a user; CPack's strip
+# leaves them, so they are removed from the installed program here.
+if(CMAKE_OBJCOPY)
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:kalvadur>\"
+    COMMAND_ERROR_IS_FATAL ANY)")
 endif()
 
 # --- Debian package ---------------------------------------------------------
