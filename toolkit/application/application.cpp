@@ -19,6 +19,7 @@
 #include "kalvadur/toolkit/application/main_icon.h"
 #include "kalvadur/toolkit/application/number_settings.h"
 #include "kalvadur/toolkit/application/qt_translations.h"
+#include "kalvadur/toolkit/application/running_mark.h"
 #include "kalvadur/toolkit/application/session_end.h"
 #include "kalvadur/toolkit/application/standard_error_line.h"
 #include "kalvadur/toolkit/application/title.h"
@@ -73,6 +74,7 @@ int& beforeQt(int& argc, char** argv) {
     keepAddressSpaceUseSteady();
     if (!addressSpaceHasRoom(startupRoom)) endStart(outOfMemoryAtStart);
     endAtOnceOnSessionEnd();
+    markRunning();
     return argc;
 }
 
