@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The toolkit's functions as tables of cases: the final ".", the title, the
 // "Application Error" text, the dialog keys, the pixel-density arithmetic,
-// a window's fit into its screen, the shown part of long failure texts, and
-// where failures were raised.
+// a window's fit into its screen, the shown part of long failure texts, the
+// framed text Ctrl+C copies from a box on Windows, the style under dark
+// colours, and where failures were raised.
 
 #include <stdexcept>
 
@@ -12,8 +13,10 @@
 #include "kalvadur/toolkit/failures/application_error.h"
 #include "kalvadur/toolkit/failures/failure.h"
 #include "kalvadur/toolkit/failures/module_offset.h"
+#include "kalvadur/toolkit/forms/box_copy_text.h"
 #include "kalvadur/toolkit/forms/dialog_keys.h"
 #include "kalvadur/toolkit/forms/failure_box.h"
+#include "kalvadur/toolkit/forms/focus_mark_style.h"
 #include "kalvadur/toolkit/forms/pixel_density.h"
 #include "kalvadur/toolkit/forms/screen_fit.h"
 #include "tests/gui/support/gui_test.h"
@@ -288,6 +291,58 @@ private Q_SLOTS:
 
     // The box lays out the English sentence left to right and the quoted
     // entry apart from it, line by line, also where the entry is cut.
+    void windowsBoxesCopyTheirTextFramed_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("the failure box")
+            << "Kalvadur"
+            << "'abc' is not a valid floating point value." << QStringList{"OK"}
+            << "---------------------------\nKalvadur\n---------------------------\n"
+               "'abc' is not a valid floating point value.\n---------------------------\nOK\n"
+               "---------------------------\n";
+        QTest::newRow("two buttons with mnemonics")
+            << "Kalvadur"
+            << "Close it." << QStringList{"&Retry", "Cancel"}
+            << "---------------------------\nKalvadur\n---------------------------\nClose it.\n"
+               "---------------------------\nRetry   Cancel\n---------------------------\n";
+        QTest::newRow("an escaped ampersand, a message of two lines, an empty caption")
+            << ""
+            << "one\ntwo" << QStringList{"Save && &Quit"}
+            << "---------------------------\n\n---------------------------\none\ntwo\n"
+               "---------------------------\nSave & Quit\n---------------------------\n";
+    }
+
+    void windowsBoxesCopyTheirTextFramed() {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, copied);
+        QCOMPARE(framedBoxText(caption, text, buttons), copied);
+    }
+
+    void windowsThemedStyleGivesWayToFusionUnderDarkColours_data() {
+        QTest::addColumn<QString>("platformStyle");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QString>("chosen");
+        // Windows' "High Contrast Black" and "High Contrast White" window colours.
+        QTest::newRow("Windows, high contrast black") << "windowsvista" << QColor(0, 0, 0) << "fusion";
+        QTest::newRow("Windows, high contrast white") << "windowsvista" << QColor(255, 255, 255) << "windowsvista";
+        QTest::newRow("Windows, its standard grey") << "windowsvista" << QColor(240, 240, 240) << "windowsvista";
+        QTest::newRow("Fusion, dark") << "fusion" << QColor(0x32, 0x32, 0x32) << "fusion";
+        QTest::newRow("another desktop's style, dark") << "breeze" << QColor(0x20, 0x23, 0x26) << "breeze";
+    }
+
+    void windowsThemedStyleGivesWayToFusionUnderDarkColours() {
+        QFETCH(QString, platformStyle);
+        QFETCH(QColor, window);
+        QFETCH(QString, chosen);
+        QPalette palette;
+        palette.setColor(QPalette::Window, window);
+        QCOMPARE(applicationBaseStyle(platformStyle, palette), chosen);
+    }
+
     void theQuotedEntryIsIsolated_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<qsizetype>("characters");

@@ -100,7 +100,7 @@ TApplication::TApplication(int& argc, char** argv)
     substituteLayoutFonts();
     // Before any window: the main window and the "Application Error" box show it.
     setWindowIcon(mainIcon());
-    setStyle(new FocusMarkStyle(style()->name()));
+    setStyle(new FocusMarkStyle(applicationBaseStyle(style()->name(), palette())));
     // Ties the window to the installed desktop entry and its icon (Wayland).
     setDesktopFileName(QStringLiteral("hu.kalvadur.Kalvadur"));
     // The same on X11: the window's class (WM_CLASS) is the name the desktop

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QStringView>
 
 #include "kalvadur/toolkit/failures/guarded.h"
+#include "kalvadur/toolkit/forms/box_copy_text.h"
 #include "kalvadur/toolkit/forms/form_accessibility.h"
 
 namespace kalvadur::toolkit {
@@ -181,6 +183,12 @@ void FailureMessageBox::showText(const ShownPart& part) {
     }
 }
 
+void FailureMessageBox::copyAll() {
+    QStringList buttonTexts;
+    for (const QAbstractButton* button : buttons()) buttonTexts.append(button->text());
+    copy(copiedBoxText(windowTitle(), fullText_, buttonTexts), QClipboard::Clipboard);
+}
+
 void FailureMessageBox::copy(const QString& text, QClipboard::Mode mode) {
     const QScopedValueRollback copying(copying_, true);
     QGuiApplication::clipboard()->setText(text, mode);
@@ -198,7 +206,7 @@ bool FailureMessageBox::eventFilter(QObject* watched, QEvent* event) {
     // The label copies nothing when nothing in it is selected: the box copies all.
     if (watched == label_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event) == QKeySequence::Copy && !label_->hasSelectedText()) {
-        runGuarded([this] { copy(fullText_, QClipboard::Clipboard); });
+        runGuarded([this] { copyAll(); });
         return true;
     }
     return QMessageBox::eventFilter(watched, event);
@@ -206,7 +214,7 @@ bool FailureMessageBox::eventFilter(QObject* watched, QEvent* event) {
 
 void FailureMessageBox::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
-        runGuarded([this] { copy(fullText_, QClipboard::Clipboard); });
+        runGuarded([this] { copyAll(); });
         return;
     }
     QMessageBox::keyPressEvent(event);

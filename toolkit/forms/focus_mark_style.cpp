@@ -5,7 +5,13 @@
 #include <QPen>
 #include <QStyleOptionButton>
 
+#include "kalvadur/toolkit/forms/readable_colors.h"
+
 namespace kalvadur::toolkit {
+
+QString applicationBaseStyle(const QString& platformStyle, const QPalette& palette) {
+    return isDarkPalette(palette) && platformStyle == u"windowsvista" ? QStringLiteral("fusion") : platformStyle;
+}
 
 FocusMarkStyle::FocusMarkStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
 

@@ -6,8 +6,9 @@
 // A text can be a megabyte of pasted entry. The box then shows its beginning
 // and its end around an ellipsis, in lines it can break, so that it comes up
 // at once; the whole text stays with the box (fullText(), and Ctrl+C copies
-// it). What a person selects in it and copies is the message's own
-// characters, without the invisible helpers of its layout. Every box fits the available area of its screen, frame
+// it, on Windows framed with the caption and OK). What a person selects in it
+// and copies is the message's own characters, without the invisible helpers
+// of its layout. Every box fits the available area of its screen, frame
 // included: where the screen is small, it shows less of the text, down to the ellipsis alone, so that its OK button can
 // always be reached.
 
@@ -93,6 +94,9 @@ private:
     bool fitToScreen(const QMargins& frame, const QRect& area);
     void showText(const ShownPart& part);
     void keepWidth();
+    // Ctrl+C with nothing selected: the whole text, framed as the platform's
+    // boxes frame it (box_copy_text.h).
+    void copyAll();
     void copy(const QString& text, QClipboard::Mode mode);
     // After the label has copied its selection, helpers and all: the
     // selection's own characters instead.

@@ -8,9 +8,18 @@
 // top of it in the button's text colour, which the palette already keeps in
 // contrast with the button's face.
 
+#include <QPalette>
 #include <QProxyStyle>
+#include <QString>
 
 namespace kalvadur::toolkit {
+
+// The style to wrap: the platform's, but Fusion in place of Windows' themed
+// style under a dark colour set (a high-contrast one). The Windows theme
+// draws fields and buttons in its own light colours, their texts in the
+// palette's, which would be white on white there; Fusion draws every part
+// in the palette's colours.
+QString applicationBaseStyle(const QString& platformStyle, const QPalette& palette);
 
 class FocusMarkStyle : public QProxyStyle {
     Q_OBJECT
