@@ -14,6 +14,9 @@ set(KALVADUR_APP_ID hu.kalvadur.Kalvadur)
 
 set(kalvadur_packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(kalvadur_packaging_binary ${PROJECT_BINARY_DIR}/packaging)
+# The licence's copyright line, for the Windows version information.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE KALVADUR_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 
 # --- The icon, as drawn by resources/icons/draw_mainicon.py ------------------
 
@@ -29,10 +32,12 @@ endif()
 
 if(WIN32)
   set(KALVADUR_ICO_FILE ${kalvadur_ico_file})
+  set(KALVADUR_MANIFEST_FILE ${kalvadur_packaging_binary}/Kalvadur.exe.manifest)
+  configure_file(${kalvadur_packaging_source}/windows/kalvadur.manifest.in ${KALVADUR_MANIFEST_FILE} @ONLY)
   configure_file(${kalvadur_packaging_source}/windows/kalvadur.rc.in ${kalvadur_packaging_binary}/kalvadur.rc @ONLY)
   target_sources(kalvadur PRIVATE ${kalvadur_packaging_binary}/kalvadur.rc)
   set_source_files_properties(${kalvadur_packaging_binary}/kalvadur.rc TARGET_DIRECTORY kalvadur
-    PROPERTIES OBJECT_DEPENDS ${kalvadur_ico_file})
+    PROPERTIES OBJECT_DEPENDS "${kalvadur_ico_file};${KALVADUR_MANIFEST_FILE}")
   set_target_properties(kalvadur PROPERTIES WIN32_EXECUTABLE ON)
 endif()
 

@@ -1,36 +1,52 @@
 # SPDX-License-Identifier: MIT
-# The program for Windows as one folder that runs on any 64-bit Windows 10 or
-# 11 with nothing else installed, and the two packages CPack makes of it: a
-# ZIP of the folder and an NSIS installer with a Start-menu entry and an
+# The program for Windows as one file, Kalvadur.exe, that runs on any 64-bit
+# Windows 10 or 11 with nothing else installed, and the two packages CPack
+# makes of it: a ZIP and an NSIS installer with a Start-menu entry and an
 # uninstaller. Included by Packaging.cmake on Windows, after the settings
 # that every package shares and before include(CPack).
 #
-#   Kalvadur.exe                    the program, with MAINICON and its version information
-#   Qt6*.dll, lib*.dll              Qt's DLLs and the compiler's run-time DLLs they need
-#   platforms/qwindows.dll          Qt's windows platform plugin
-#   styles/qwindowsvistastyle.dll   Qt's native style for Windows
-#   translations/qtbase_hu.qm       Qt's own texts in Hungarian (Debian's qt6-translations-l10n)
-#   fonts/                          the face that stands in for the layout's font (fonts.h)
-#   qt.conf                         Qt's paths, relative to this folder
-#   licenses/                       the licences of the program, Qt and the fonts
+#   Kalvadur.exe   the program, with MAINICON, its version information and its
+#                  manifest; inside it, as Qt resources, the faces that stand
+#                  in for the layout's font (fonts.h) and Qt's own texts in
+#                  Hungarian; with the static Qt that scripts/build-qt-windows.sh
+#                  builds, Qt, its windows platform plugin and style and the
+#                  compiler's run-time too
+#   licenses/      the licences of the program, Qt and the fonts
+#
+# With a shared Qt (a Windows developer's own), Qt's DLLs, its plugins and
+# the compiler's run-time DLLs go beside the program instead.
 
 install(TARGETS kalvadur RUNTIME_DEPENDENCY_SET kalvadur_dlls RUNTIME DESTINATION .)
-# Qt's DLLs by their targets: CMake takes the names of DLLs in lower case,
-# which does not find Qt6Core.dll on a file system that tells case.
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME_DEPENDENCY_SET kalvadur_dlls
-  RUNTIME DESTINATION .)
-# Loaded at run time, so no link names them: Qt finds them in these folders
-# beside the program.
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET kalvadur_dlls
-  LIBRARY DESTINATION platforms RUNTIME DESTINATION platforms)
-if(TARGET Qt6::QWindowsVistaStylePlugin)
-  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin RUNTIME_DEPENDENCY_SET kalvadur_dlls
-    LIBRARY DESTINATION styles RUNTIME DESTINATION styles)
+
+# A static Qt (scripts/build-qt-windows.sh) is linked in with its default
+# plugins, the windows platform plugin and the vista style, and the
+# toolchain links the compiler's run-time in (-static). A shared Qt, a
+# Windows developer's own, goes beside the program with its plugins.
+get_target_property(kalvadur_qt_type Qt6::Core TYPE)
+if(kalvadur_qt_type STREQUAL "STATIC_LIBRARY")
+  # Qt's functions each in a section of their own: the link drops those the
+  # program never reaches.
+  target_link_options(kalvadur PRIVATE LINKER:--gc-sections)
+else()
+  # Qt's DLLs by their targets: CMake takes the names of DLLs in lower case,
+  # which does not find Qt6Core.dll on a file system that tells case.
+  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME_DEPENDENCY_SET kalvadur_dlls
+    RUNTIME DESTINATION .)
+  # Loaded at run time, so no link names them: Qt finds them in these folders
+  # beside the program (qt.conf).
+  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET kalvadur_dlls
+    LIBRARY DESTINATION platforms RUNTIME DESTINATION platforms)
+  if(TARGET Qt6::QWindowsVistaStylePlugin)
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin RUNTIME_DEPENDENCY_SET kalvadur_dlls
+      LIBRARY DESTINATION styles RUNTIME DESTINATION styles)
+  endif()
+  file(CONFIGURE OUTPUT ${kalvadur_packaging_binary}/qt.conf CONTENT "[Paths]\nPrefix = .\nPlugins = .\n")
+  install(FILES ${kalvadur_packaging_binary}/qt.conf DESTINATION .)
 endif()
 
-# The other DLLs that the program, Qt and the plugins load: with MinGW, the
-# compiler's run-time (lib*.dll), found where the compiler keeps it. Qt's are
-# installed above; Windows' own are on every system.
+# The other DLLs that the program, Qt and the plugins load: with MinGW and a
+# shared build, the compiler's run-time (lib*.dll), found where the compiler
+# keeps it. Windows' own are on every system.
 set(kalvadur_dll_folders "")
 if(MINGW)
   foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
@@ -52,30 +68,54 @@ install(RUNTIME_DEPENDENCY_SET kalvadur_dlls DESTINATION .
   PRE_INCLUDE_REGEXES "^lib.*\\.dll$"
   PRE_EXCLUDE_REGEXES ".*")
 
-# Qt looks for its plugins and translations relative to this folder, not to
-# the prefix Qt was built for.
-file(CONFIGURE OUTPUT ${kalvadur_packaging_binary}/qt.conf CONTENT "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
-install(FILES ${kalvadur_packaging_binary}/qt.conf DESTINATION .)
-
-# Installs a file of the build machine's into the folder <destination> as
-# <name>: Qt's Hungarian and the fonts from Debian's packages, which the
-# Windows Qt lacks, and their licences. Built on Debian (cross-compiled),
-# each must be there; built on Windows, what is missing is left out.
-function(kalvadur_windows_file file destination name)
+# A file of the build machine's, from Debian's packages: Qt's Hungarian and
+# the fonts, which the Windows Qt lacks, and their licences. Built on Debian
+# (cross-compiled), each must be there; built on Windows, what is missing is
+# left out. Sets `found` to the file, or to nothing.
+function(kalvadur_windows_file file)
+  set(found "" PARENT_SCOPE)
   if(EXISTS ${file})
-    install(FILES ${file} DESTINATION ${destination} RENAME ${name})
+    set(found ${file} PARENT_SCOPE)
   elseif(CMAKE_CROSSCOMPILING)
     message(FATAL_ERROR "${file} is missing (scripts/install-deps.sh windows installs it)")
   else()
-    message(STATUS "Not in the Windows folder: ${file}")
+    message(STATUS "Not in the Windows program: ${file}")
   endif()
 endfunction()
-kalvadur_windows_file(/usr/share/qt6/translations/qtbase_hu.qm translations qtbase_hu.qm)
+
+# Inside the program, where fonts.cpp and qt_translations.cpp look first:
+# :/fonts/ and :/translations/.
+set(kalvadur_inside "")
 foreach(face DejaVuSansCondensed DejaVuSansCondensed-Bold)
-  kalvadur_windows_file(/usr/share/fonts/truetype/dejavu/${face}.ttf fonts ${face}.ttf)
+  kalvadur_windows_file(/usr/share/fonts/truetype/dejavu/${face}.ttf)
+  if(found)
+    set_source_files_properties(${found} PROPERTIES QT_RESOURCE_ALIAS fonts/${face}.ttf)
+    list(APPEND kalvadur_inside ${found})
+  endif()
 endforeach()
-kalvadur_windows_file(/usr/share/doc/fonts-dejavu-extra/copyright licenses DejaVu.txt)
-kalvadur_windows_file(/usr/share/doc/libqt6core6/copyright licenses Qt.txt)
+kalvadur_windows_file(/usr/share/qt6/translations/qtbase_hu.qm)
+if(found)
+  set_source_files_properties(${found} PROPERTIES QT_RESOURCE_ALIAS translations/qtbase_hu.qm)
+  list(APPEND kalvadur_inside ${found})
+endif()
+if(kalvadur_inside)
+  # Compressed with zlib at its best: by default rcc stores a file as it is
+  # unless compressing saves 70 %, and a font compresses to half.
+  qt_add_resources(kalvadur kalvadur_windows_inside PREFIX / FILES ${kalvadur_inside}
+    OPTIONS --compress-algo zlib --compress 9 --threshold 30)
+endif()
+
+# The faces', Qt's with the libraries it bundles, and MinGW-w64's, whose
+# winpthreads is linked in.
+foreach(licence fonts-dejavu-extra:DejaVu libqt6core6:Qt mingw-w64-x86-64-dev:MinGW-w64)
+  string(REPLACE ":" ";" licence ${licence})
+  list(GET licence 0 package)
+  list(GET licence 1 name)
+  kalvadur_windows_file(/usr/share/doc/${package}/copyright)
+  if(found)
+    install(FILES ${found} DESTINATION licenses RENAME ${name}.txt)
+  endif()
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Kalvadur.txt)
 
 # --- ZIP and installer -------------------------------------------------------

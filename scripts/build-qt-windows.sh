@@ -17,13 +17,14 @@
 # deb-src list of this script's own, derived from the machine's apt sources
 # (scripts/qt-source-list.sh): the machine's apt configuration is left alone.
 #
-# Only what the program uses is built (QtCore, QtGui, QtWidgets and the
-# windows platform plugin), release, shared, with the compiler's run-time as
-# DLLs. The result goes to ~/.cache/kalvadur/ (or $XDG_CACHE_HOME/kalvadur),
-# in a folder named after the Qt version and a hash of everything that goes
-# into the build, so that a machine builds it once and a changed recipe
-# builds anew. It takes about 45 minutes on two cores; JOBS sets the jobs
-# (2 by default), and the build runs at the lowest priority.
+# Only what the program uses is built (QtCore, QtGui, QtWidgets, the
+# windows platform plugin and the vista style, without the features the
+# program never touches), release, static, so that the program is one file.
+# The result goes to ~/.cache/kalvadur/ (or $XDG_CACHE_HOME/kalvadur), in a
+# folder named after the Qt version and a hash of everything that goes into
+# the build, so that a machine builds it once and a changed recipe builds
+# anew. It takes about 45 minutes on two cores; JOBS sets the jobs (2 by
+# default), and the build runs at the lowest priority.
 set -euo pipefail
 # The folder alone on standard output, for callers that take it.
 exec 3>&1 1>&2
@@ -64,13 +65,34 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 "
 
 # The host Qt's tools run during the build. The third-party libraries come
-# bundled in the source (nothing for MinGW in Debian). The modules the program
-# does not use are off. tabletevent is off because Debian's source leaves out
-# the tablet headers (their licence); opengl stays on (dynamic, Windows'
-# default), because the 6.4 windows platform plugin does not build without it.
+# bundled in the source (nothing for MinGW in Debian). Qt is static, with the
+# compiler's run-time linked in, optimised for size, each function in a
+# section of its own so that the program's link keeps only what it reaches.
+# The modules, widgets, image formats and text formats the program never
+# touches are off, through Qt's own feature switches; what a widget it uses
+# needs stays (the message box needs the check box, the line edit its
+# context menu). So do those whose headers Qt's own sources include whatever
+# the switches say: the main window and its tool bar (widgets/compat/
+# removed_api.cpp), the file-system model (the QtWidgets module header) and
+# the input dialog (the vista style). tabletevent is off because Debian's source leaves out the
+# tablet headers (their licence); opengl stays on (dynamic, Windows'
+# default), because the 6.4 windows platform plugin does not build without
+# it.
+unused=(
+  sql network dbus printsupport concurrent xml testlib
+  tabletevent movie pdf textodfwriter textmarkdownreader textmarkdownwriter
+  gif jpeg ico systemtrayicon undocommand vulkan
+  calendarwidget colordialog filedialog fontdialog fontcombobox progressdialog errormessage wizard
+  mdiarea dockwidget statusbar toolbox treewidget tablewidget listwidget columnview undoview
+  datawidgetmapper keysequenceedit lcdnumber dial splashscreen commandlinkbutton datetimeedit graphicsview
+  syntaxhighlighter textbrowser
+)
 flags=(
   -DCMAKE_BUILD_TYPE=Release
-  -DBUILD_SHARED_LIBS=ON
+  -DBUILD_SHARED_LIBS=OFF
+  -DFEATURE_static_runtime=ON
+  -DFEATURE_optimize_size=ON
+  -DFEATURE_gc_binaries=ON
   -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
   -DQT_BUILD_EXAMPLES=OFF
@@ -84,16 +106,10 @@ flags=(
   -DFEATURE_system_libpng=OFF
   -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF
-  -DFEATURE_testlib=OFF
-  -DFEATURE_tabletevent=OFF
 )
-
+for feature in "${unused[@]}"; do
+  flags+=("-DFEATURE_$feature=OFF")
+done
 key=$(printf '%s\n' "$version" "$compiler" "$toolchain" "${flags[@]}" | sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-mingw-$key
 if [ -f "$prefix/.complete" ]; then

@@ -5,9 +5,11 @@
 # be found. Programs run under wine; the caller sets WINEPREFIX
 # (scripts/cross-check.sh keeps one in the build folder).
 #
-# The program with its window (preset windows) links Qt's DLLs, which use the
-# compiler's run-time DLLs: it sets KALVADUR_MINGW_SHARED_RUNTIME so that the
-# process holds one run-time, not a copy in the program beside the DLLs'.
+# The program with its window (preset windows) links the static Qt of
+# scripts/build-qt-windows.sh, and the run-time with it. A build over a
+# shared Qt, whose DLLs use the compiler's run-time DLLs, sets
+# KALVADUR_MINGW_SHARED_RUNTIME, so that the process holds one run-time, not
+# a copy in the program beside the DLLs'.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(KALVADUR_TRIPLE x86_64-w64-mingw32)

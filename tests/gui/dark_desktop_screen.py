@@ -24,27 +24,14 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 from desktop_program import WAIT_SECONDS, Checks, Program, all_below, press, text_of  # noqa: E402
+from wcag_contrast import LEAST_CONTRAST, contrast  # noqa: E402
 
 DARK_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
 BUTTON_TEXT = 8  # the place of the button text among a qt6ct scheme's colours
 MAROON = (128, 0, 0)
 BLACK = (0, 0, 0)
-LEAST_CONTRAST = 4.5
 
 check = Checks()
-
-
-def luminance(rgb):
-    def linear(c):
-        c /= 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    darker, lighter = sorted((luminance(a), luminance(b)))
-    return (lighter + 0.05) / (darker + 0.05)
 
 
 def hls(rgb):

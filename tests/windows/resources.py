@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Whether the Windows program file ARGV[1] carries the icon group MAINICON
-and version information naming Kalvadur.exe, read from its resource section
-as Windows reads it: the PE section table, then the resource directory's
-type, name and language levels."""
+"""Whether the Windows program file ARGV[1] carries the icon group MAINICON,
+version information naming Kalvadur.exe with the copyright line of the
+licence ARGV[2], and a manifest for Windows 10 and 11 that asks for
+per-monitor (v2) pixel density, every resource stored as Hungarian (0x040E),
+the language its version texts declare. Read from its resource section as
+Windows reads it: the PE section table, then the resource directory's type,
+name and language levels."""
 import re
 import struct
 import sys
 
-RT_GROUP_ICON, RT_VERSION = 14, 16
+RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 14, 16, 24
+HUNGARIAN = 0x040E
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 
 data = open(sys.argv[1], "rb").read()
 pe = struct.unpack_from("<I", data, 0x3C)[0]
@@ -37,12 +42,16 @@ def entries(offset):
         yield key, target
 
 
+def languages(target):
+    """The languages below a name entry, with their data."""
+    for language, leaf in entries(target & 0x7FFFFFFF):
+        rva, size = struct.unpack_from("<II", data, raw + leaf)
+        yield language, data[raw + rva - address:raw + rva - address + size]
+
+
 def leaf_bytes(target):
     """The data of the first language below a name entry."""
-    while target & 0x80000000:
-        target = next(entries(target & 0x7FFFFFFF))[1]
-    rva, size = struct.unpack_from("<II", data, raw + target)
-    return data[raw + rva - address:raw + rva - address + size]
+    return next(languages(target))[1]
 
 
 types = dict(entries(0))
@@ -52,5 +61,24 @@ if RT_VERSION not in types:
     sys.exit("no version information")
 version = leaf_bytes(next(entries(types[RT_VERSION] & 0x7FFFFFFF))[1])
 # Every part of it is aligned to 16 bits; a key is padded with zeros to 32.
-if not re.search("OriginalFilename\0+Kalvadur\\.exe\0", version.decode("utf-16-le", "replace")):
+texts = version.decode("utf-16-le", "replace")
+if not re.search("OriginalFilename\0+Kalvadur\\.exe\0", texts):
     sys.exit("the version information does not name Kalvadur.exe")
+copyright = next(line for line in open(sys.argv[2], encoding="utf-8") if line.startswith("Copyright "))
+if not re.search("LegalCopyright\0+" + re.escape(copyright.strip()) + "\0", texts):
+    sys.exit("the version information lacks LegalCopyright '%s'" % copyright.strip())
+if "040e04b0" not in texts.lower() or struct.pack("<HH", HUNGARIAN, 1200) not in version:
+    sys.exit("the version texts are not declared Hungarian, Unicode")
+
+if RT_MANIFEST not in types:
+    sys.exit("no manifest")
+manifest = leaf_bytes(next(entries(types[RT_MANIFEST] & 0x7FFFFFFF))[1]).decode("utf-8")
+for wanted in ('<supportedOS Id="%s"/>' % WINDOWS_10_AND_11, ">PerMonitorV2</dpiAwareness>"):
+    if wanted not in manifest:
+        sys.exit("the manifest lacks " + wanted)
+
+for kind, names in types.items():
+    for name, target in entries(names & 0x7FFFFFFF):
+        for language, _ in languages(target):
+            if language != HUNGARIAN:
+                sys.exit("resource %s/%s is stored as language 0x%04X" % (kind, name, language))

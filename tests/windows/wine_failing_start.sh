@@ -19,10 +19,15 @@ wine "$broken/Kalvadur.exe" &
 pid=$!
 box=$(wait_for_window 'Application Error')
 wait_until "the box has the focus" eval '[ "$(xdotool getwindowfocus)" = "$box" ]'
-message=$(copied_text)
+# Ctrl+C copies the box framed, as Windows' boxes are: the caption, the
+# message's two lines and OK, each part after a line of dashes.
+copied=$(copied_text)
+rule=---------------------------
+message=$(sed -n 4,5p <<<"$copied")
 offset=$(sed -n 's/^Exception EResNotFound in module Kalvadur\.exe at \([0-9A-F]\{8\}\)\.$/\1/p' <<<"$message" | head -1)
-[ -n "$offset" ] && [ "$(sed -n 2p <<<"$message")" = "Resource TBrokenForm not found." ] ||
-  fail "the Application Error box says '$message'"
+framed=$(printf '%s\n' $rule 'Application Error' $rule "Exception EResNotFound in module Kalvadur.exe at $offset." \
+  'Resource TBrokenForm not found.' $rule OK $rule)
+[ -n "$offset" ] && [ "$copied" = "$framed" ] || fail "the Application Error box copies '$copied'"
 image_size=$(x86_64-w64-mingw32-objdump -p "$failing_start" | awk '/^SizeOfImage/ { print $2 }')
 [ $((16#$offset)) -gt 0 ] && [ $((16#$offset)) -lt $((16#$image_size)) ] ||
   fail "the offset $offset is not inside Kalvadur.exe (its image is $image_size bytes, hexadecimal)"

@@ -24,6 +24,12 @@ unset KALVADUR_UNATTENDED KALVADUR_SHOW QT_SCALE_FACTOR
 scratch=$(mktemp -d)
 # No Mono or Gecko installers, no debug chatter.
 export WINEPREFIX=$wine_dir/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine offers its programs the host's fonts through fontconfig; a person's
+# Windows has none of them. With a configuration that names no font folder,
+# the prefix has only wine's own faces and those in its Fonts folder, so the
+# program's window is drawn in the faces it carries, or shows that it lacks
+# them. The Linux program, on the same X server, keeps the host's.
+export FONTCONFIG_FILE=$wine_dir/no-host-fonts.conf
 cleanup() {
   stop_openbox
   wineserver -k 2>/dev/null || true
@@ -68,7 +74,7 @@ client_size() { xwininfo -id "$1" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { 
 # to its inside; with SCREENSHOT, a picture of it there.
 linux_window() {
   local linux_pid linux_window
-  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$1" &
+  env -u FONTCONFIG_FILE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$1" &
   linux_pid=$!
   linux_window=$(wait_for_windows "$linux_pid" '^Kalvadur$' 1)
   linux_size=$(client_size "$linux_window")
@@ -78,13 +84,15 @@ linux_window() {
 }
 # Whether a window's inside, $1 (WxH), is the Linux window's: the layout's
 # outer size less the frame as each system sees it. Wine's Windows frame
-# metrics and openbox's frame differ by a few pixels; the density rule,
-# had it scaled, would change it by a thirteenth or more.
+# metrics and openbox's frame differ by a few pixels across, and by up to a
+# dozen down, since wine's caption follows the face it has for captions; the
+# density rule, had it scaled, would change either by a thirteenth (28
+# pixels) or more.
 near_linux_size() {
   local w h lw lh
   IFS=x read -r w h <<<"$1"
   IFS=x read -r lw lh <<<"$linux_size"
-  [ $((w - lw)) -ge -4 ] && [ $((w - lw)) -le 4 ] && [ $((h - lh)) -ge -4 ] && [ $((h - lh)) -le 4 ]
+  [ $((w - lw)) -ge -4 ] && [ $((w - lw)) -le 4 ] && [ $((h - lh)) -ge -12 ] && [ $((h - lh)) -le 12 ]
 }
 
 # Waits for the wine process $1 to end within 30 s; sets $code.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program for Windows from the ZIP's folder under wine (wine_support.sh):
-# what the folder holds, the window's title, icon and size beside the Linux
-# window's, a computation with Hungarian and with English number settings in
-# the prefix's registry, a bad entry and its box, closing, and the end of a
-# session.
+# what the folder holds (one program file that needs only Windows' own DLLs,
+# and the licences), the window's title, icon and size beside the Linux
+# window's, its face, a computation with Hungarian and with English number
+# settings in the prefix's registry, a bad entry and its box, which Ctrl+C
+# copies framed as Windows' boxes are, every text readable, closing, and the
+# end of a session.
 #
 #   wine_window.sh WINDOWS-BUILD-DIR WINE-DIR LINUX-PROGRAM SCREENSHOT-DIR
 # The screenshots of both windows are left in SCREENSHOT-DIR to look at.
@@ -16,13 +18,19 @@ fixture_packages
 mkdir -p "$shots"
 
 echo "The ZIP's folder"
-for file in Kalvadur.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll \
-            libgcc_s_seh-1.dll libwinpthread-1.dll qt.conf translations/qtbase_hu.qm \
-            fonts/DejaVuSansCondensed.ttf fonts/DejaVuSansCondensed-Bold.ttf; do
-  [ -f "$folder/$file" ] || fail "the ZIP's folder lacks $file"
+held=$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+[ "$held" = "Kalvadur.exe licenses/DejaVu.txt licenses/Kalvadur.txt licenses/MinGW-w64.txt licenses/Qt.txt " ] ||
+  fail "the ZIP's folder holds $held"
+python3 "$here/resources.py" "$folder/Kalvadur.exe" "$here/../../LICENSE" ||
+  fail "Kalvadur.exe lacks its icon, version information or manifest"
+# Each DLL it imports is one of Windows' own: in the prefix's system folder,
+# or an API set (api-ms-win-*), which Windows' loader maps to one of them.
+for dll in $(x86_64-w64-mingw32-objdump -p "$folder/Kalvadur.exe" | sed -n 's/^\s*DLL Name: //p'); do
+  case ${dll,,} in api-ms-win-*) continue ;; esac
+  [ -n "$(find "$WINEPREFIX/drive_c/windows/system32" -maxdepth 1 -iname "$dll" | head -1)" ] ||
+    fail "Kalvadur.exe needs $dll, which Windows does not have"
 done
-python3 "$here/resources.py" "$folder/Kalvadur.exe" || fail "Kalvadur.exe lacks its icon or version resources"
-pass "the folder holds the program, Qt, its plugin, the run-time, the translation and the fonts"
+pass "Kalvadur.exe, which needs only Windows' own DLLs, and the licences"
 
 echo "The window beside the Linux window, Hungarian number settings"
 linux_window "$linux_program" "$shots/linux-window.png"
@@ -36,6 +44,23 @@ import -window root "$shots/wine-screen.png"
 near_linux_size "$size" || fail "the window is $size, the Linux window $linux_size"
 pass "titled Kalvadur with its icon, $size beside Linux's $linux_size (screenshots in $shots)"
 
+# The prefix has no face but the program's own with the radioactive sign
+# (U+2622), which DejaVu Sans Condensed has and neither wine's faces nor
+# Tahoma have. In that face the field shows it apart from a character that
+# no face has (U+E000, drawn as a face's empty box); in any other both are
+# the same empty boxes.
+paste_into_field() { printf '%s' "$1" | xclip -selection clipboard && xdotool key ctrl+a ctrl+v && sleep 0.5; }
+paste_into_field $'\u2622\u2622\u2622'
+import -window "$window" "$shots/wine-sign.png"
+paste_into_field $'\ue000\ue000\ue000'
+import -window "$window" "$shots/wine-no-face.png"
+differ=$(compare -metric AE "$shots/wine-sign.png" "$shots/wine-no-face.png" null: 2>&1 || true)
+[ "${differ%% *}" -gt 20 ] 2>/dev/null ||
+  fail "the window is not drawn in the program's own DejaVu Sans Condensed ($differ pixels tell the sign from no face)"
+paste_into_field 58
+xdotool key ctrl+a
+pass "drawn in the program's own face: the radioactive sign differs from a missing character in $differ pixels"
+
 xdotool type --delay 20 abc              # replaces the selected 58
 xdotool key Return
 wait_until "the failure box shows" eval '[ "$(visible_count Kalvadur)" = 2 ]'
@@ -43,7 +68,9 @@ box=$(xdotool search --onlyvisible --name '^Kalvadur$' | grep -vx "$window" | he
 wait_until "the failure box has the focus" eval '[ "$(xdotool getwindowfocus)" = "$box" ]'
 window_names_are "$box" Kalvadur || fail "the failure box's caption is not Kalvadur"
 message=$(copied_text)
-[ "$message" = "'abc' is not a valid floating point value." ] || fail "the failure box says '$message'"
+rule=---------------------------
+framed=$(printf '%s\n' $rule Kalvadur $rule "'abc' is not a valid floating point value." $rule OK $rule)
+[ "$message" = "$framed" ] || fail "Ctrl+C in the failure box copied '$message'"
 import -window "$box" "$shots/wine-failure-box.png"
 # The stop icon: a red disc, the one red thing in the box.
 red=$(convert "$shots/wine-failure-box.png" -fx 'r > 0.6 && g < 0.3 && b < 0.3 ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:)
@@ -51,10 +78,14 @@ red=$(convert "$shots/wine-failure-box.png" -fx 'r > 0.6 && g < 0.3 && b < 0.3 ?
 xdotool key Return                       # its OK
 wait_until "the failure box has gone" eval '[ "$(visible_count Kalvadur)" = 1 ]'
 wait_until "the window has the focus again" eval '[ "$(xdotool getwindowfocus)" = "$window" ]'
-pass "'abc': the box says \"$message\" with the stop icon ($red red pixels); OK gives the focus back"
+pass "'abc': the box shows the stop icon ($red red pixels), Ctrl+C copies it framed; OK gives the focus back"
 xdotool type --delay 20 58               # the bore field has the focus, its text selected
 computes 343,47
 pass "58 Tab 65 Tab 2 Enter: 343,47"
+import -window "$window" "$shots/wine-computed.png"
+python3 "$here/readable_texts.py" "$here/../../resources/form1.ui" "$shots/wine-computed.png" \
+  "$shots/wine-failure-box.png" || fail "a text of the window or the box cannot be read"
+pass "every text of the window and the box reads at 4.5:1"
 close_program
 pass "closed with Alt+F4, exit code 0"
 

@@ -12,8 +12,12 @@ void loadQtTranslations(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
     // qtbase holds the widgets' texts; "qt_" would also load the catalogues
     // of Qt modules this program does not use.
-    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // The Windows program carries them inside it; elsewhere they are where
+    // Qt is installed.
+    const auto loaded = [&](const QString& folder) {
+        return translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    };
+    if (loaded(QStringLiteral(":/translations")) || loaded(QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -15,11 +14,11 @@ QStringList layoutFontSubstitutes() { return {QStringLiteral("DejaVu Sans Conden
 
 namespace {
 
-// A program folder that brings its own faces (the Windows package's fonts/,
-// whose systems have no DejaVu) offers them to this process alone. An
-// installed Linux program has no such folder and uses the system's fonts.
-void addFontsBesideProgram() {
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+// The Windows program carries its own faces inside it (:/fonts/), since
+// Windows has no DejaVu, and offers them to this process alone. The Linux
+// program has none there and uses the system's fonts.
+void addCarriedFonts() {
+    const QDir folder(QStringLiteral(":/fonts"));
     for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(folder.filePath(file));
 }
@@ -27,7 +26,7 @@ void addFontsBesideProgram() {
 }  // namespace
 
 void substituteLayoutFonts() {
-    addFontsBesideProgram();
+    addCarriedFonts();
     QFont::insertSubstitutions(QString::fromLatin1(layoutFontFamily), layoutFontSubstitutes());
 }
 

@@ -13,8 +13,8 @@ namespace kalvadur::toolkit {
 inline constexpr const char* layoutFontFamily = "MS Sans Serif";
 QStringList layoutFontSubstitutes();
 
-// Also offers the faces in fonts/ beside the program, where the Windows
-// package puts DejaVu Sans Condensed, to this process.
+// Also offers the faces that the program carries inside it (the Windows
+// program's DejaVu Sans Condensed) to this process.
 void substituteLayoutFonts();
 
 // The family itself when it is installed, else its first installed
