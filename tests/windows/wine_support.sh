@@ -120,7 +120,7 @@ computes() {
   [ "$result" = "$1" ] || fail "58 65 2 gave '$result', not $1"
 }
 
-# --- The installer's tests (wine_installer.sh) -------------------------------
+# --- The installer's tests (wine_installer.sh, wine_running.sh) -------------
 
 # Where the installer puts Kalvadur: the folder, as wine's Unix path and as
 # Windows names it, and (after installer_fixture) its registry keys: the one
@@ -171,6 +171,21 @@ nothing_left() {
   done
 }
 
+# What makes up an install, to compare before and after: the folder's files
+# with their checksums, the Start-menu entries and the registry keys.
+install_state() {
+  [ ! -d "$installed" ] || (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 md5sum)
+  start_menu_entries
+  registry_export "$vendor_key"
+  registry_export "$entry_key"
+}
+# Fails unless the install is as install_state found it in $1; $2 says after
+# what.
+install_is() {
+  [ "$(install_state)" = "$1" ] ||
+    fail "after $2 the install is not as it was: $(diff <(echo "$1") <(install_state) | head -5 | tr '\n' ' ')"
+}
+
 # Runs the wine command "$@", an installer or uninstaller run silently,
 # which asks nothing and so must end by itself: fails, saying what the
 # dialogs on the screen wait for, unless it does within 120 s. Sets $code to
@@ -203,3 +218,53 @@ uninstall_in_place() {
 
 # The dialogs on the screen as programs/dialog_text.cpp reads them.
 dialogs() { wine "$build/dialog_text.exe" 2>/dev/null | tr -d '\r'; }
+# Whether a dialog on the screen has the line $1 as dialogs gives it.
+dialogs_show() { dialogs | grep -qxF "$1"; }
+# The message box captioned $1 on the screen as "BUTTONS<TAB>TEXT", its
+# buttons' ids in their order ("4 2": Retry and Cancel; "6 7": Yes and No);
+# nothing when there is none.
+message_box() {
+  dialogs | awk -F'\t' -v caption="$1" '
+    $1 == "window" { if (text != "") exit; mine = $2 == caption; buttons = ""; next }
+    mine && $2 == "Button" { buttons = buttons (buttons == "" ? "" : " ") $1 }
+    mine && $1 == 65535 && $2 == "Static" { text = $3 }
+    END { if (text != "") print buttons "\t" text }'
+}
+# Waits up to 60 s for the message box captioned $1; sets $box as
+# message_box gives it.
+wait_for_message_box() {
+  for _ in $(seq 120); do
+    box=$(message_box "$1")
+    [ -z "$box" ] || return 0
+    sleep 0.5
+  done
+  fail "no message box '$1' within 60 s"
+}
+# Waits up to 60 s until the wizard captioned $1 (its page's subcaption, if
+# any, after it) shows the page whose Next button reads $2, with no message
+# box over it; fails when a message box shows instead.
+wait_for_page() {
+  local found
+  for _ in $(seq 120); do
+    found=$(dialogs | awk -F'\t' -v caption="$1" -v next_text="$2" '
+      $1 == "window" { mine = index($2, caption) == 1; next }
+      mine && $1 == 65535 && $2 == "Static" { print "box\t" $3; exit }
+      mine && $1 == 1 && $2 == "Button" && $3 == next_text { print "page" }')
+    case $found in
+      page) return 0 ;;
+      box*) fail "a message box showed instead of the page with '$2': ${found#box?}" ;;
+    esac
+    sleep 0.5
+  done
+  fail "the page with '$2' did not show within 60 s"
+}
+# Presses the keys "$2"... in the newest visible window whose name begins
+# with $1, as a person would after bringing it to the front.
+press_in() {
+  local window
+  window=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | tail -1)
+  [ -n "$window" ] || fail "no window '$1' to press ${*:2} in"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  shift
+  xdotool key "$@"
+}
