@@ -125,33 +125,30 @@ set(CPACK_PACKAGE_FILE_NAME Kalvadur-${PROJECT_VERSION}-windows-x86_64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kalvadur)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kalvadur)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# A 64-bit installer (Debian's NSIS has the amd64 stubs) for the 64-bit
-# program, into the 64-bit Program Files. CPack's template puts these lines
-# at the head of the script; makensis's own -X option cannot carry them, as
-# CPack splits its arguments at blanks.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The installer's script is the project's own (packaging/windows/
+# NSIS.template.in), which CPack takes instead of its own where it finds one
+# of that name on this path.
+set(CPACK_MODULE_PATH ${kalvadur_packaging_source}/windows)
+# A 64-bit installer (Debian's NSIS has the amd64 stubs; the script names
+# them) for the 64-bit program, into the 64-bit Program Files.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Kalvadur)
 set(CPACK_NSIS_DISPLAY_NAME Kalvadur)
 set(CPACK_NSIS_MUI_ICON ${kalvadur_ico_file})
 set(CPACK_NSIS_MUI_UNIICON ${kalvadur_ico_file})
+# The program, whose file carries the icon: the Apps entry's icon, the
+# Start-menu entry and the finish page's "Run Kalvadur".
 set(CPACK_NSIS_INSTALLED_ICON_NAME Kalvadur.exe)
-# The Start-menu entry "Kalvadur" starts the program in the folder's top.
-set(CPACK_PACKAGE_EXECUTABLES Kalvadur Kalvadur)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The installer keeps its folder under this key (CPack's NSIS script names it
-# so), in HKLM when installed for all users. The test under wine reads it
-# from registry-key.txt in the build folder.
-set(kalvadur_vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
-set(kalvadur_registry_key "${kalvadur_vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+# CPack hands the script only its own variables, so what else it needs
+# travels as these: the mutex that a running Kalvadur holds, and the
+# copyright line of the licence for the installer's version information.
+set(CPACK_KALVADUR_RUNNING_MUTEX ${KALVADUR_RUNNING_MUTEX})
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE CPACK_KALVADUR_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+if(NOT CPACK_KALVADUR_COPYRIGHT)
+  message(FATAL_ERROR "LICENSE has no copyright line for the installer's version information")
+endif()
+# The installer keeps its folder under this key (the script names it so),
+# in HKLM. The test under wine reads it from registry-key.txt in the build
+# folder.
+set(kalvadur_registry_key "Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 file(CONFIGURE OUTPUT ${kalvadur_packaging_binary}/registry-key.txt CONTENT "${kalvadur_registry_key}\n")
-# CPack's uninstaller removes the program's own registry key, but not the
-# vendor's key above it, which the installer made too: removed here when
-# nothing else is in it. (CPack writes these lines into its configuration
-# file unescaped, so they are escaped twice.)
-string(REPLACE "\\" "\\\\" nsis_vendor_key "${kalvadur_vendor_key}")
-string(REPLACE "\\" "\\\\" nsis_registry_key "${kalvadur_registry_key}")
-string(JOIN "\n" CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-  "DeleteRegKey SHCTX \\\"${nsis_registry_key}\\\""
-  "DeleteRegKey /ifempty SHCTX \\\"${nsis_vendor_key}\\\"")

@@ -45,10 +45,11 @@ sets[web]="cmake ninja-build make g++ python3 emscripten chromium firefox-esr
 # its folder, CPack's NSIS installer; wine with Tahoma, the face of Windows'
 # dialogs (fonts-wine), under an X server with a window manager for its
 # tests, xdotool and xprop to drive and read its window, ImageMagick for the
-# screenshots.
+# screenshots, the locales' sources (locales), from which the installer's
+# test makes the Hungarian locale that makes wine's system Hungarian.
 sets[windows]="cmake ninja-build make pkg-config dpkg-dev qt6-base-dev qt6-base-dev-tools
   g++-mingw-w64-x86-64 nsis fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
-  wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick"
+  wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick locales"
 # GoogleTest; the X server, the tools that drive and read the window and
 # lay out its monitors, the Wayland compositor and Qt's Wayland platform; the
 # accessibility bus and its Python client, a dark desktop theme and a screen
