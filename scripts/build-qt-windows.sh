@@ -23,7 +23,7 @@
 # The result goes to ~/.cache/kalvadur/ (or $XDG_CACHE_HOME/kalvadur), in a
 # folder named after the Qt version and a hash of everything that goes into
 # the build, so that a machine builds it once and a changed recipe builds
-# anew. It takes about 45 minutes on two cores; JOBS sets the jobs (2 by
+# anew. It takes about 25 minutes on two cores; JOBS sets the jobs (2 by
 # default), and the build runs at the lowest priority.
 set -euo pipefail
 # The folder alone on standard output, for callers that take it.

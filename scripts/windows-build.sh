@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the program for Windows (the preset "windows"): Qt for Windows once
-# per machine (scripts/build-qt-windows.sh, about 45 minutes on two cores),
+# per machine (scripts/build-qt-windows.sh, about 25 minutes on two cores),
 # then Kalvadur.exe, and with CPack a ZIP of the folder that runs on 64-bit
 # Windows 10 and 11 and an installer, both in build-windows/. Installs what is
 # missing first (scripts/install-deps.sh windows). JOBS sets the build's jobs.
