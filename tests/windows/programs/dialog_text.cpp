@@ -15,8 +15,8 @@
 namespace {
 
 void write(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                         nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
     DWORD written = 0;
@@ -41,8 +41,10 @@ std::wstring textOf(HWND window) {
     buffer[1023] = L'\0';
     std::wstring text;
     for (const wchar_t* c = buffer; *c; ++c) {
-        if (*c == L'\n') text += L"\\n";
-        else if (*c != L'\r') text += *c;
+        if (*c == L'\n')
+            text += L"\\n";
+        else if (*c != L'\r')
+            text += *c;
     }
     return text;
 }
